@@ -1,0 +1,32 @@
+#include <iostream>
+
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "scenes/scene_table.h"
+#include "shell/config.h"
+#include "shell/startup.h"
+
+using namespace plinkadoo;
+
+int main() try {
+    const std::filesystem::path resources = findResources(appName);
+    Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area}};
+    DesktopSystem system;
+    Observer nobody;
+    const Devices devices{.system = system,
+                          .speaker = window.speaker,
+                          .microphone = window.microphone,
+                          .typesetter = window.font,
+                          .info = {.screenPixels = window.pixels()},
+                          .resources = resources,
+                          .documents = findDocuments(appName)};
+
+    Engine engine{config(), devices, nobody};
+    Startup startup{engine, buildSettings(Store::PLINKADOO_STORE), sceneTable()};
+    startup.main();
+    window.run(engine);
+    return 0;
+} catch (const std::exception& problem) {
+    std::cerr << appName << ": " << problem.what() << '\n';
+    return 1;
+}

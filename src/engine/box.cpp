@@ -1,0 +1,79 @@
+#include "engine/box.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files.h"
+
+namespace plinkadoo {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t largestFile = 1 << 20;
+/// Up to here a double holds every whole number, and a count can still grow without overflowing.
+constexpr double largestCount = 0x1p53;
+
+json load(const std::filesystem::path& file) {
+    // Nested values are dropped as they are read: writing deep ones back would overflow the stack.
+    const auto flatOnly = [](int depth, json::parse_event_t event, json&) {
+        return depth == 0 || event == json::parse_event_t::key || event == json::parse_event_t::value;
+    };
+    const json parsed = json::parse(readFile(file, largestFile).value_or(""), flatOnly, false);
+    json values = json::object();
+    if (!parsed.is_object()) return values;
+    for (const auto& [key, value] : parsed.items()) {
+        if (value.is_primitive()) values[key] = value;
+    }
+    return values;
+}
+
+}  // namespace
+
+Box::Box(std::filesystem::path file) : file_(std::move(file)), values_(std::make_unique<json>(load(file_))) {}
+
+Box::~Box() = default;
+
+bool Box::has(const std::string& key) const {
+    return values_->contains(key);
+}
+
+bool Box::flag(const std::string& key, bool fallback) const {
+    const json value = values_->value(key, json{});
+    return value.is_boolean() ? value.get<bool>() : fallback;
+}
+
+std::int64_t Box::count(const std::string& key) const {
+    const json value = values_->value(key, json{});
+    const double number = value.is_number() ? value.get<double>() : 0;
+    return number > 0 && number == std::floor(number) ? std::llround(std::fmin(number, largestCount)) : 0;
+}
+
+void Box::setFlag(const std::string& key, bool value) {
+    set(key, value);
+}
+
+void Box::setCount(const std::string& key, std::int64_t value) {
+    set(key, value);
+}
+
+void Box::setFlagIfAbsent(const std::string& key, bool value) {
+    if (!has(key)) set(key, value);
+}
+
+void Box::setCountIfAbsent(const std::string& key, std::int64_t value) {
+    if (!has(key)) set(key, value);
+}
+
+void Box::set(const std::string& key, const json& value) {
+    json& stored = (*values_)[key];
+    changed_ = changed_ || stored != value;
+    stored = value;
+}
+
+void Box::save() {
+    if (changed_) changed_ = !replaceFile(file_, values_->dump(2) + '\n');
+}
+
+}  // namespace plinkadoo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace plinkadoo {
+
+struct Alert;
+
+/// Is told what the engine does. The app watches nothing; the simulator reports all of it.
+class Observer {
+public:
+    virtual ~Observer() = default;
+
+    virtual void sceneRequested(const std::string& /*name*/) {}
+    virtual void soundStarted(const std::string& /*file*/, int /*channel*/, bool /*loop*/) {}
+    virtual void stopRequested(int /*channel*/) {}
+    virtual void alertShown(const Alert& /*alert*/) {}
+    virtual void resourceMissing(const std::string& /*file*/) {}
+    virtual void exitRequested() {}
+};
+
+}  // namespace plinkadoo

@@ -1,0 +1,73 @@
+#include "engine/sound_file.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <sndfile.h>
+
+namespace plinkadoo {
+namespace {
+
+SoundFileHandle openForWriting(const std::filesystem::path& file, SoundFormat format, int sampleRate) {
+    const int container = format == SoundFormat::aiff ? SF_FORMAT_AIFF : SF_FORMAT_WAV;
+    SF_INFO info{.samplerate = sampleRate, .channels = 1, .format = container | SF_FORMAT_PCM_16};
+    return {sf_open(file.c_str(), SFM_WRITE, &info), sf_close};
+}
+
+}  // namespace
+
+std::optional<SoundReader> SoundReader::open(const std::filesystem::path& file) {
+    SF_INFO info{};
+    SoundReader reader{{sf_open(file.c_str(), SFM_READ, &info), sf_close}};
+    if (!reader.file_ || info.frames <= 0 || info.samplerate <= 0) return std::nullopt;
+    reader.sampleRate_ = info.samplerate;
+    reader.channels_ = info.channels;
+    reader.length_ = info.frames;
+    return reader;
+}
+
+Samples SoundReader::read(std::size_t count) {
+    // As floats, since the library would not scale a floating-point file to whole numbers.
+    std::vector<float> interleaved(count * channels_);
+    Samples mono(sf_readf_float(file_.get(), interleaved.data(), static_cast<sf_count_t>(count)));
+    const float toWhole = 32768.0F / static_cast<float>(channels_);
+    const float* frame = interleaved.data();
+    for (std::int16_t& sample : mono) {
+        const float level = std::accumulate(frame, frame + channels_, 0.0F) * toWhole;
+        sample = static_cast<std::int16_t>(std::max(-32768.0F, std::min(level, 32767.0F)));
+        frame += channels_;
+    }
+    return mono;
+}
+
+Samples SoundReader::readToEnd() {
+    // Not by the length, which a damaged header may overstate without bound.
+    constexpr std::size_t pieceLength = 16384;
+    Samples all;
+    for (Samples piece = read(pieceLength); !piece.empty(); piece = read(pieceLength)) {
+        all.insert(all.end(), piece.begin(), piece.end());
+    }
+    all.shrink_to_fit();
+    return all;
+}
+
+void SoundReader::rewind() {
+    sf_seek(file_.get(), 0, SEEK_SET);
+}
+
+SoundWriter::SoundWriter(const std::filesystem::path& file, SoundFormat format, int sampleRate)
+    : file_(openForWriting(file, format, sampleRate)), failed_(!file_) {}
+
+void SoundWriter::write(const Samples& samples) {
+    // Both formats count their bytes in 32 bits. A recording that outgrows them keeps its beginning.
+    constexpr std::int64_t longest = 1'000'000'000;
+    if (failed_ || written_ > longest) return;
+    failed_ = sf_write_short(file_.get(), samples.data(), std::ssize(samples)) != std::ssize(samples);
+    written_ += std::ssize(samples);
+}
+
+bool SoundWriter::finish() {
+    return file_ && sf_close(file_.release()) == 0 && !failed_ && written_ > 0;
+}
+
+}  // namespace plinkadoo

@@ -1,0 +1,107 @@
+#include "platform/bitmaps.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <SDL_image.h>
+
+namespace plinkadoo {
+namespace {
+
+/// The byte order that every renderer takes without converting.
+constexpr SDL_PixelFormatEnum pixelFormat = SDL_PIXELFORMAT_BGRA32;
+struct Pixel {
+    std::uint8_t blue, green, red, alpha;
+};
+
+Surface blank(int width, int height) {
+    return Surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat)};
+}
+
+Pixel& pixelAt(const SDL_Surface& bitmap, int x, int y) {
+    return static_cast<Pixel*>(
+        bitmap.pixels)[std::clamp(y, 0, bitmap.h - 1) * bitmap.w + std::clamp(x, 0, bitmap.w - 1)];
+}
+
+Surface halved(const SDL_Surface& whole) {
+    Surface half = blank((whole.w + 1) / 2, (whole.h + 1) / 2);
+    for (int y = 0; half && y < half->h; ++y) {
+        for (int x = 0; x < half->w; ++x) {
+            int blue = 0, green = 0, red = 0, alpha = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                const Pixel pixel = pixelAt(whole, 2 * x + corner % 2, 2 * y + corner / 2);
+                blue += pixel.blue * pixel.alpha;
+                green += pixel.green * pixel.alpha;
+                red += pixel.red * pixel.alpha;
+                alpha += pixel.alpha;
+            }
+            const auto mean = [](int sum, int weight) { return static_cast<std::uint8_t>(sum / std::max(weight, 1)); };
+            pixelAt(*half, x, y) = {mean(blue, alpha), mean(green, alpha), mean(red, alpha), mean(alpha, 4)};
+        }
+    }
+    return half;
+}
+
+/// Gives clear pixels the colour of a neighbour, or filtering would draw their black in as a dark fringe.
+void bleedEdges(const SDL_Surface& bitmap) {
+    for (int y = 0; y < bitmap.h; ++y) {
+        for (int x = 0; x < bitmap.w; ++x) {
+            Pixel& pixel = pixelAt(bitmap, x, y);
+            if (pixel.alpha > 0) continue;
+            for (const auto [dx, dy] : {SDL_Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const Pixel neighbour = pixelAt(bitmap, x + dx, y + dy);
+                if (neighbour.alpha > 0) pixel = {neighbour.blue, neighbour.green, neighbour.red, 0};
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Surface loadBitmap(const std::filesystem::path& file, const std::optional<SDL_Rect>& part, int halvings) {
+    const Surface loaded{IMG_Load(file.c_str())};
+    if (!loaded) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(loaded.get(), &blend);
+    const bool opaque = blend == SDL_BLENDMODE_NONE && !SDL_HasColorKey(loaded.get());
+
+    const SDL_Rect wanted = part.value_or(SDL_Rect{0, 0, loaded->w, loaded->h});
+    Surface bitmap = blank(wanted.w, wanted.h);
+    if (!bitmap) return nullptr;
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(loaded.get(), &wanted, bitmap.get(), nullptr);
+
+    for (; bitmap && halvings > 0; --halvings) bitmap = halved(*bitmap);
+    if (bitmap && !opaque) bleedEdges(*bitmap);
+    if (bitmap && opaque) SDL_SetSurfaceBlendMode(bitmap.get(), SDL_BLENDMODE_NONE);
+    return bitmap;
+}
+
+Surface rectBitmap(Size size, const RectStyle& style, double pixelsPerUnit) {
+    const auto extent = [&](double length) {
+        return static_cast<int>(std::ceil((length + style.strokeWidth) * pixelsPerUnit)) + 2;
+    };
+    Surface bitmap = blank(extent(size.width), extent(size.height));
+    const double radius = style.cornerRadius * pixelsPerUnit;
+    const double halfStroke = style.strokeWidth / 2 * pixelsPerUnit;
+    const Color edge = halfStroke > 0 ? style.stroke : style.fill;
+    const auto coverage = [](double distance) { return std::clamp(0.5 - distance, 0.0, 1.0); };
+
+    for (int y = 0; bitmap && y < bitmap->h; ++y) {
+        for (int x = 0; x < bitmap->w; ++x) {
+            // The pixel's distance from the rounded outline, negative inside.
+            const double dx = std::abs(x + 0.5 - bitmap->w / 2.0) - size.width / 2 * pixelsPerUnit + radius;
+            const double dy = std::abs(y + 0.5 - bitmap->h / 2.0) - size.height / 2 * pixelsPerUnit + radius;
+            const double distance = (dx > 0 && dy > 0 ? std::hypot(dx, dy) : std::max(dx, dy)) - radius;
+            const double filled = coverage(distance + halfStroke);
+            const auto mixed = [&](double Color::*part) {
+                return toByte(std::lerp(edge.*part, style.fill.*part, filled));
+            };
+            pixelAt(*bitmap, x, y) = {mixed(&Color::blue), mixed(&Color::green), mixed(&Color::red),
+                                      toByte(coverage(distance - halfStroke))};
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace plinkadoo

@@ -1,0 +1,31 @@
+#include "platform/offscreen.h"
+
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+namespace plinkadoo {
+
+Offscreen::Offscreen(Size pixels, SystemFont& font)
+    : bitmap_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32,
+                                             SDL_PIXELFORMAT_XRGB8888)),
+      renderer_(required(SDL_CreateSoftwareRenderer(bitmap_.get()), "cannot draw the screen")),
+      painter_(*renderer_, font) {}
+
+void Offscreen::paint(const Engine& engine) {
+    painter_.paint(engine);
+    SDL_RenderFlush(renderer_.get());
+}
+
+Color Offscreen::pixel(int x, int y) const {
+    SDL_Color found{};
+    SDL_GetRGB(static_cast<const Uint32*>(bitmap_->pixels)[y * bitmap_->w + x], bitmap_->format, &found.r, &found.g,
+               &found.b);
+    return {found.r / 255.0, found.g / 255.0, found.b / 255.0};
+}
+
+void Offscreen::savePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(bitmap_.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace plinkadoo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/painter.h"
+
+namespace plinkadoo {
+
+/// A screen in memory, which needs no display.
+class Offscreen {
+public:
+    /// Throws if there is no memory for it.
+    Offscreen(Size pixels, SystemFont& font);
+
+    void paint(const Engine& engine);
+    Color pixel(int x, int y) const;
+    /// Throws if the file cannot be written.
+    void savePng(const std::filesystem::path& file) const;
+
+private:
+    Surface bitmap_;
+    Renderer renderer_;
+    Painter painter_;
+};
+
+}  // namespace plinkadoo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/sdl.h"
+#include "platform/system_font.h"
+
+namespace plinkadoo {
+
+/// Draws an engine with an SDL renderer, a window's or a bitmap's alike. A texture is made when it first shows,
+/// and let go once it has not shown for a while.
+class Painter : private Canvas {
+public:
+    Painter(SDL_Renderer& renderer, SystemFont& font);
+
+    void paint(const Engine& engine);
+    /// For when the graphics device has lost its textures.
+    void forgetTextures() { textures_.clear(); }
+
+private:
+    /// A file name or a text, and whatever numbers decide how its bitmap looks.
+    using TextureKey = std::pair<std::string, std::array<double, 10>>;
+    struct Cached {
+        Texture texture;
+        Size pixels;
+        bool opaque = false;
+        Frames lastShown{0};
+    };
+
+    void drawPicture(const Picture& picture, const Brush& brush, const Transform& at) override;
+    void drawRect(Size size, const RectStyle& style, const Transform& at) override;
+    void drawText(const std::string& text, const TextStyle& style, const Transform& at) override;
+
+    Surface loadPicture(const std::string& file, const std::optional<Bounds>& region, double pixelsPerPlainPixel) const;
+    const Cached& cached(const TextureKey& key, const std::function<Surface()>& make);
+    bool isOnScreen(Size size, const Transform& at) const;
+    SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
+    /// Shows a bitmap that was made for the screen's own resolution.
+    void copyExact(const Cached& image, Color tint, const Transform& at);
+    void copy(const Cached& image, const SDL_FRect& to, const Brush& brush, const Transform& at);
+
+    SDL_Renderer& renderer_;
+    SystemFont& font_;
+    /// The software renderer cuts fractions of a pixel off, so it is given rounded places.
+    bool wholePixels_ = false;
+    std::map<TextureKey, Cached> textures_;
+
+    // Of the frame being painted.
+    const Engine* engine_ = nullptr;
+    Transform toPixels_;
+    SDL_Rect clip_{};
+};
+
+}  // namespace plinkadoo

@@ -1,0 +1,131 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
+#include <SDL_image.h>
+
+#include "platform/quiet.h"
+
+namespace plinkadoo {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+/// After a longer stall the lost time is given up, not raced through.
+constexpr int mostFramesAtOnce = 4;
+
+Size comfortableSize(Size content) {
+    SDL_Rect desktop{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const double scale = 0.85 * std::min(desktop.w / content.width, desktop.h / content.height);
+    // In tenths, which keeps the window's shape exactly the content's.
+    const double tenths = std::max(std::floor(scale * 10), 1.0);
+    return {content.width * tenths / 10, content.height * tenths / 10};
+}
+
+SDL_Window* openWindow(const Window::Settings& settings) {
+    const Size size = settings.size.value_or(comfortableSize(settings.content));
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(size.width), static_cast<int>(size.height),
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+}
+
+SDL_Renderer* openRenderer(SDL_Window& window) {
+    const Quiet quiet;
+    return SDL_CreateRenderer(&window, -1, 0);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Otherwise every touch would arrive twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+
+    const Quiet quiet;
+    const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    // With no display SDL falls back on a driver that shows nothing.
+    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver.empty() || blind) {
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+}
+
+Window::Window(const Settings& settings)
+    : window_(required(openWindow(settings), "cannot open a window")),
+      renderer_(required(openRenderer(*window_), "cannot draw in the window")),
+      painter_(*renderer_, font) {
+    if (const Surface icon{IMG_Load(settings.icon.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+    // Keys are never typed here, so no input method should pop up for them.
+    SDL_StopTextInput();
+    SDL_ShowWindow(window_.get());
+}
+
+Size Window::pixels() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {1.0 * width, 1.0 * height};
+}
+
+void Window::run(Engine& engine) {
+    show(engine);
+    speaker.open();
+
+    Input input{engine};
+    auto nextFrame = RealClock::now() + Frames{1};
+    while (!closed_ && !engine.wantsToExit()) {
+        const auto wait = suspended_ ? 1s : std::chrono::ceil<Millis>(nextFrame - RealClock::now());
+        SDL_Event event;
+        bool waiting = SDL_WaitEventTimeout(&event, static_cast<int>(std::max(wait, 0ms).count())) != 0;
+        const bool wasSuspended = suspended_;
+        for (; waiting; waiting = SDL_PollEvent(&event) != 0) handle(event, engine, input);
+        if (suspended_ || wasSuspended) nextFrame = RealClock::now() + Frames{1};
+
+        int ran = 0;
+        for (; ran < mostFramesAtOnce && nextFrame <= RealClock::now(); ++ran, nextFrame += Frames{1}) {
+            engine.runFrame();
+        }
+        if (ran == mostFramesAtOnce) nextFrame = RealClock::now() + Frames{1};
+        if (ran == 0) continue;
+        speaker.update();
+        show(engine);
+    }
+}
+
+void Window::show(const Engine& engine) {
+    painter_.paint(engine);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_RENDER_DEVICE_RESET: painter_.forgetTextures(); break;
+        case SDL_APP_WILLENTERBACKGROUND: setSuspended(true, engine); break;
+        case SDL_APP_DIDENTERFOREGROUND: setSuspended(false, engine); break;
+        case SDL_WINDOWEVENT:
+            setSuspended((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0, engine);
+            break;
+        default: break;
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    input.handle(event, {1.0 * width, 1.0 * height});
+}
+
+void Window::setSuspended(bool suspended, Engine& engine) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    if (suspended) engine.cancelTouch();
+    engine.setSuspended(suspended);
+    speaker.setSuspended(suspended);
+}
+
+}  // namespace plinkadoo
