@@ -21,7 +21,9 @@ void Emitter::attach(Emission emission) {
 void Emitter::fire() {
     sound.play();
     for (const Source& source : sources_) {
-        for (int i = 0; i < source.emission.rate; ++i) emit(*source.emission.type);
+        // Each particle takes its own slice of the directions, which makes a burst round and not lumpy.
+        const int count = source.emission.rate;
+        for (int slice = 0; slice < count; ++slice) emit(*source.emission.type, (slice + random_.fraction()) / count);
     }
 }
 
@@ -33,15 +35,15 @@ void Emitter::start() {
     }
 }
 
-void Emitter::emit(const ParticleType& type) {
-    const auto spread = [this](double width) { return random_.between(-width / 2, width / 2); };
+void Emitter::emit(const ParticleType& type, double way) {
     const double zoom = std::abs(scale.x);
     const double turn = type.followsEmitter ? rotation : 0;
 
     const double bearing = turn + random_.between(0, 360);
     const double distance = type.shape == EmissionShape::disc ? type.radius * std::sqrt(random_.fraction()) : 0;
-    const double direction = (type.facesEmitter ? bearing + 180 : turn) + spread(type.directionVariation);
-    const double speed = type.speed + spread(type.speedVariation);
+    const double direction = (type.facesEmitter ? bearing + 180 : turn) + (2 * way - 1) * type.directionVariation;
+    const double twist = random_.between(-type.rotationVariation, type.rotationVariation);
+    const double speed = type.speed + random_.between(0, type.speedVariation);
 
     particles_.push_back({
         .type = &type,
@@ -51,7 +53,7 @@ void Emitter::emit(const ParticleType& type) {
         .speed = std::abs(speed),
         .alpha = type.opacity.start + random_.between(0, type.opacity.variation),
         .scale = std::min(type.scale.start + random_.between(0, type.scale.variation), type.scale.largest),
-        .rotation = type.turnsAlongPath ? direction : direction + spread(type.rotationVariation),
+        .rotation = type.turnsAlongPath ? direction : direction + twist,
         .color = type.color,
     });
 }
@@ -60,7 +62,7 @@ void Emitter::emitDue(Source& source) {
     if (!source.running) return;
     const Emission& emission = source.emission;
     const Ticks emitting = std::clamp<Ticks>(++*source.running - emission.delay, 0ms, emission.duration);
-    for (; source.emitted < emitting * emission.rate / 1s; ++source.emitted) emit(*emission.type);
+    for (; source.emitted < emitting * emission.rate / 1s; ++source.emitted) emit(*emission.type, random_.fraction());
     if (*source.running >= emission.delay + emission.duration) source.running.reset();
 }
 

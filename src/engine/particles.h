@@ -15,7 +15,7 @@ namespace plinkadoo {
 enum class EmissionShape { point = 0, disc = 2 };
 
 /// How the particles of one kind are born and live. Rates are per second unless they say otherwise.
-/// The variation of a speed or an angle is the width of a range around it; that of alpha or scale is added.
+/// An angle varies by its variation to either side; speed, alpha and scale vary only upwards.
 struct ParticleType {
     struct Opacity {
         double start = 1;
@@ -118,7 +118,8 @@ private:
         std::int64_t emitted = 0;
     };
 
-    void emit(const ParticleType& type);
+    /// `way` runs from 0 to 1 across the range of directions.
+    void emit(const ParticleType& type, double way);
     void emitDue(Source& source);
     /// Returns where the particles that ended did so.
     std::vector<Vec> advance(const Bounds& screen);
