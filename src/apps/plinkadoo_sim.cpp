@@ -1,5 +1,6 @@
+#include <charconv>
 #include <iostream>
-#include <regex>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -15,12 +16,20 @@ namespace {
 
 constexpr int badOption = 2;
 
-Size parseScreen(const std::string& text) {
-    std::smatch sides;
-    if (!std::regex_match(text, sides, std::regex{"([1-9][0-9]{0,3})x([1-9][0-9]{0,3})"})) {
-        throw CLI::ValidationError("--screen", "expected WxH, each from 1 to 9999");
-    }
-    return {std::stod(sides[1]), std::stod(sides[2])};
+template <class Whole>
+Whole parseWhole(std::string_view text, Whole least, Whole most, const std::string& option) {
+    Whole value{};
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error == std::errc{} && stop == text.end() && value >= least && value <= most) return value;
+    throw CLI::ValidationError(option,
+                               "expected a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+}
+
+Size parseScreen(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) throw CLI::ValidationError("--screen", "expected WxH");
+    const auto side = [](std::string_view digits) -> double { return parseWhole(digits, 1, 9999, "--screen"); };
+    return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
 }
 
 /// An option that takes one of a table's names.
@@ -36,7 +45,12 @@ void addOptions(CLI::App& line, SimulatorOptions& options) {
         ->check(CLI::IsMember(sceneTable()));
     addChoice(line, "--store", options.store, storesByName, "The store flag (google)");
     line.add_option("--documents", options.documents, "The documents folder (a temporary one)");
-    line.add_option("--seed", options.seed, "Seeds the run (1)");
+    line.add_option_function<std::string>(
+        "--seed",
+        [&options](const std::string& text) {
+            options.seed = parseWhole<std::uint64_t>(text, 0, UINT64_MAX, "--seed");
+        },
+        "Seeds the run (1)");
     line.add_option_function<std::string>(
         "--screen", [&options](const std::string& text) { options.screen = parseScreen(text); },
         "The screen in pixels (640x960)");

@@ -5,6 +5,11 @@
 
 namespace plinkadoo {
 
+bool Sound::isPlayable() const {
+    const auto loaded = loaded_.lock();
+    return loaded && loaded->clip;
+}
+
 void Sound::play(Playback how) const {
     if (const auto loaded = loaded_.lock()) loaded->audio.play(*loaded, std::move(how));
 }

@@ -38,6 +38,7 @@ class Sound {
 public:
     Sound() = default;
 
+    bool isPlayable() const;
     void play(Playback how = {}) const;
     void play(int channel) const { play({.channel = channel}); }
 

@@ -31,8 +31,12 @@ void Scope::onTouch(DisplayObject& object, TouchHandler handler) {
 }
 
 Sound Scope::loadSound(const std::string& file, Loading loading) {
+    const std::filesystem::path path = engine_.resources.path(file);
+    for (const auto& loaded : sounds_) {
+        if (loaded->clip && loaded->clip->file == path) return Sound{loaded};
+    }
     engine_.resources.expect(file);
-    return Sound{sounds_.emplace_back(engine_.audio.load(engine_.resources.path(file), loading, lease_))};
+    return Sound{sounds_.emplace_back(engine_.audio.load(path, loading, lease_))};
 }
 
 Sound Scope::openRecording(const std::string& file) {

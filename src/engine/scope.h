@@ -30,7 +30,7 @@ public:
     void everyFrame(Action action);
     void onTouch(DisplayObject& object, TouchHandler handler);
 
-    /// One of the app's own sounds.
+    /// One of the app's own sounds. Asking for it again gives the same one.
     Sound loadSound(const std::string& file, Loading loading = Loading::whole);
     /// A stream from the documents folder.
     Sound openRecording(const std::string& file);

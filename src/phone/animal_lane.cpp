@@ -13,6 +13,7 @@ class AnimalLane final : public Lane {
 public:
     AnimalLane(Stage stage, const AnimalOptions& options)
         : Lane(stage, 660, {-200, 0, 660, 4}),
+          scope_(stage.screen.scope),
           displayStrip_(stage.screen.root.addRect({380, 100}, {.fill = black}, fromLeftMargin)),
           water_(stage.addImage({"water.png", {420, 100}}, fromLeftMargin)),
           splat_(stage.screen),
@@ -53,6 +54,8 @@ public:
         Lane::nightFalls();
         fadeAll({&displayStrip_, &phoneTop_}, 0, phoneFade);
         back_.setShown(false);
+        // The fading strip still takes taps, and a child reaching for a star would light the button for the night.
+        scope_.after(phoneFade, [this] { back_.setShown(false, 0ms); });
     }
 
     void dayBreaks() override {
@@ -61,6 +64,7 @@ public:
     }
 
 private:
+    Scope& scope_;
     Rect& displayStrip_;
     Image& water_;
     Splat splat_;

@@ -1,6 +1,5 @@
 #include "phone/hidden_back_button.h"
 
-#include "phone/lane.h"
 #include "shell/button.h"
 
 namespace plinkadoo {
@@ -20,9 +19,9 @@ HiddenBackButton::HiddenBackButton(Screen& screen, DisplayObject& displayStrip, 
     });
 }
 
-void HiddenBackButton::setShown(bool shown) {
+void HiddenBackButton::setShown(bool shown, Millis fade) {
     shown_ = shown;
-    button_.fadeTo(shown ? 1 : 0, phoneFade);
+    button_.fadeTo(shown ? 1 : 0, fade);
 }
 
 }  // namespace plinkadoo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "phone/lane.h"
 #include "shell/screen.h"
 
 namespace plinkadoo {
@@ -19,7 +20,7 @@ public:
     HiddenBackButton(const HiddenBackButton&) = delete;
     HiddenBackButton& operator=(const HiddenBackButton&) = delete;
 
-    void setShown(bool shown);
+    void setShown(bool shown, Millis fade = phoneFade);
     void toFront() { button_.toFront(); }
 
 private:

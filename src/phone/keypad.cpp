@@ -116,9 +116,10 @@ bool Keypad::isLive(int index) const {
 }
 
 void Keypad::onTouch(int index, Touch& touch) {
+    if (!isLive(index) && !touch.hasFocus()) return;
     Key& key = keys_[index];
     const bool inside = key.face->box().contains(touch.point);
-    if (touch.phase == Phase::began && isLive(index)) {
+    if (touch.phase == Phase::began) {
         setAlpha(key, dimmed);
         key.active = true;
         touch.takeFocus();

@@ -24,9 +24,12 @@ void onRelease(Scope& scope, Control control, Sound click, Action action, Action
             control.setAlpha(inside ? dimmed : 1);
         } else if (active && touch.phase == Phase::ended) {
             active = false;
-            if (inside) control.setAlpha(1);
-            if (const Action& outcome = inside ? action : onMiss) outcome();
+            if (inside) {
+                control.setAlpha(1);
+                return action();
+            }
         }
+        if (onMiss && (touch.phase == Phase::ended || touch.phase == Phase::cancelled)) onMiss();
     });
 }
 

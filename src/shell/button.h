@@ -26,6 +26,7 @@ inline const std::string clickSound = "button.wav";
 
 /// Makes the control a press-and-release button: it dims and clicks at the touch-down, and acts when the finger lifts
 /// inside its unscaled box. Where two overlap, only the upper one is pressed.
+/// `onMiss` runs when a touch is over without the action.
 void onRelease(Scope& scope, Control control, Sound click, Action action, Action onMiss = {});
 
 }  // namespace plinkadoo

@@ -115,17 +115,22 @@ void RecorderScreen::stopRecording(Row& row) {
     if (!recorded) return;
     slots_.turn(slots_.key(row.slot), true);
     row.onMarker.visible = true;
-    state_ = State::playing;
-    playBack(row);
+    if (playBack(row)) state_ = State::playing;
 }
 
-void RecorderScreen::playBack(Row& row) {
+bool RecorderScreen::playBack(Row& row) {
     const Sound stream = scope.openRecording(slots_.file(row.slot));
+    if (!stream.isPlayable()) {
+        // Its completion would end another row's playback state, and that row's "Pause" would then record over it.
+        scope.release(stream);
+        return false;
+    }
     stream.play({.onComplete = [this, &row, stream] {
         state_ = State::idle;
         scope.release(stream);
         relabel(row);
     }});
+    return true;
 }
 
 void RecorderScreen::relabel(Row& row) const {

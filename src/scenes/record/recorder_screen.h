@@ -59,7 +59,8 @@ private:
     void pressRecord(Row& row);
     void startRecording(Row& row);
     void stopRecording(Row& row);
-    void playBack(Row& row);
+    /// False if the slot has nothing to play.
+    bool playBack(Row& row);
     void relabel(Row& row) const;
     void setAudioMode(AudioMode mode);
     void goBack();

@@ -20,7 +20,7 @@ public:
         double y = 0;
         /// A frame; negative to the left.
         double speed = 0;
-        /// Every frame that finds the line beyond this x is counted, and brings the next text if there is one.
+        /// Beyond this x the line takes its next text, if there is one.
         double turningPoint = 0;
         int stopsAtCount = 0;
         std::optional<double> parksAt;
@@ -29,16 +29,15 @@ public:
     MarqueeLine(Group& group, Route route);
 
     Text& text() { return text_; }
-    int count() const { return count_; }
 
-    void move();
+    // `count` is of the frames that have found the line beyond its turning point.
+    void move(int count);
     /// True if this frame was counted.
-    bool turn();
+    bool turn(int& count);
 
 private:
     Route route_;
     Text& text_;
-    int count_ = 0;
 };
 
 }  // namespace plinkadoo

@@ -29,11 +29,11 @@ void ParentsArea::step() {
     scope.particles().advance();
 
     yard_.drive();
-    captions_.move();
-    if (!rules_.namesWaitForRoller || yard_.vibratoryRollerX() <= 600) names_.move();
+    captions_.move(tcounter_);
+    if (!rules_.namesWaitForRoller || yard_.vibratoryRollerX() <= 600) names_.move(tcounter2_);
     yard_.wrapAround();
-    captions_.turn();
-    if (names_.turn() && names_.count() == rules_.nameWithoutRoller) yard_.delayVibratoryRoller(1000);
+    captions_.turn(tcounter_);
+    if (names_.turn(tcounter2_) && tcounter2_ == rules_.nameWithoutRoller) yard_.delayVibratoryRoller(1000);
 }
 
 void ParentsArea::goBack() {

@@ -47,6 +47,9 @@ private:
     Yard yard_;
     MarqueeLine captions_;
     MarqueeLine names_;
+    // The counts of the captions and of the names.
+    int tcounter_ = 0;
+    int tcounter2_ = 0;
 };
 
 /// The parents' area that the title opens.
