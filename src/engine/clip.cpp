@@ -17,24 +17,12 @@ std::shared_ptr<const Clip> Clip::open(const std::filesystem::path& file, Loadin
     return samples > 0 ? std::make_shared<const Clip>(std::move(clip)) : nullptr;
 }
 
-ClipReader::ClipReader(std::shared_ptr<const Clip> clip, bool loop) : clip_(std::move(clip)), loop_(loop) {
-    if (clip_->samples.empty()) stream_ = SoundReader::open(clip_->file);
-}
-
-Samples ClipReader::read(std::size_t count) {
-    Samples piece = readOnward(count);
+Samples StreamReader::read(std::size_t count) {
+    if (!file_) return {};
+    Samples piece = file_->read(count);
     if (!piece.empty() || !loop_) return piece;
-    position_ = 0;
-    if (stream_) stream_->rewind();
-    return readOnward(count);
-}
-
-Samples ClipReader::readOnward(std::size_t count) {
-    if (stream_) return stream_->read(count);
-    const std::int16_t* first = clip_->samples.data() + position_;
-    count = std::min(count, clip_->samples.size() - position_);
-    position_ += count;
-    return {first, first + count};
+    file_->rewind();
+    return file_->read(count);
 }
 
 }  // namespace plinkadoo

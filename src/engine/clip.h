@@ -24,22 +24,18 @@ struct Clip {
     Samples samples;
 };
 
-/// One playing of a clip. Several can read the same clip at once.
-class ClipReader {
+/// One playing of a stream. Several can read the same clip at once.
+class StreamReader {
 public:
-    ClipReader(std::shared_ptr<const Clip> clip, bool loop);
+    StreamReader(const Clip& clip, bool loop) : file_(SoundReader::open(clip.file)), loop_(loop) {}
 
-    int sampleRate() const { return clip_->sampleRate; }
-    /// At most `count` samples; none once the clip is over.
+    int sampleRate() const { return file_ ? file_->sampleRate() : 0; }
+    /// At most `count` samples; none once the stream is over.
     Samples read(std::size_t count);
 
 private:
-    Samples readOnward(std::size_t count);
-
-    std::shared_ptr<const Clip> clip_;
+    std::optional<SoundReader> file_;
     bool loop_;
-    std::optional<SoundReader> stream_;
-    std::size_t position_ = 0;
 };
 
 }  // namespace plinkadoo

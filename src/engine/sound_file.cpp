@@ -5,6 +5,8 @@
 
 #include <sndfile.h>
 
+#include "engine/quiet.h"
+
 namespace plinkadoo {
 namespace {
 
@@ -17,6 +19,7 @@ SoundFileHandle openForWriting(const std::filesystem::path& file, SoundFormat fo
 }  // namespace
 
 std::optional<SoundReader> SoundReader::open(const std::filesystem::path& file) {
+    const Quiet quiet;
     SF_INFO info{};
     SoundReader reader{{sf_open(file.c_str(), SFM_READ, &info), sf_close}};
     if (!reader.file_ || info.frames <= 0 || info.samplerate <= 0) return std::nullopt;

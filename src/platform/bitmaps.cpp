@@ -18,7 +18,7 @@ Surface blank(int width, int height) {
     return Surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat)};
 }
 
-Pixel& pixelAt(const SDL_Surface& bitmap, int x, int y) {
+inline Pixel& pixelAt(const SDL_Surface& bitmap, int x, int y) {
     return static_cast<Pixel*>(
         bitmap.pixels)[std::clamp(y, 0, bitmap.h - 1) * bitmap.w + std::clamp(x, 0, bitmap.w - 1)];
 }

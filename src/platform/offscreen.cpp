@@ -25,7 +25,10 @@ Color Offscreen::pixel(int x, int y) const {
 }
 
 void Offscreen::savePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(bitmap_.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+    // Closed by hand: a full disk may show only then, and IMG_SavePNG would not say.
+    SDL_RWops* out = required(SDL_RWFromFile(file.c_str(), "wb"), "cannot write " + file.string());
+    const bool written = IMG_SavePNG_RW(bitmap_.get(), out, 0) == 0 && SDL_RWseek(out, 0, RW_SEEK_END) > 0;
+    if (SDL_RWclose(out) != 0 || !written) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace plinkadoo

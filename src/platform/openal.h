@@ -12,7 +12,7 @@
 
 namespace plinkadoo {
 
-/// Plays through OpenAL, feeding each channel a little ahead. Without a sound device it stays silent.
+/// Plays through OpenAL, reading each stream a little ahead. Without a sound device it stays silent.
 class OpenAlSpeaker : public Speaker {
 public:
     OpenAlSpeaker();
@@ -24,17 +24,19 @@ public:
 
     /// Opens the device, unless that has been tried. It takes a moment, so the first picture goes before it.
     void open();
-    /// Tops up the channels; call it every frame.
+    /// Tops up the streams; call it every frame.
     void update();
     void setSuspended(bool suspended);
 
 private:
     class Voice;
+    /// By channel.
+    using Voices = std::map<int, std::unique_ptr<Voice>>;
 
     bool opened_ = false;
     Handle<ALCdevice, alcCloseDevice> device_;
     Handle<ALCcontext, alcDestroyContext> context_;
-    std::map<int, std::unique_ptr<Voice>> voices_;
+    Voices voices_;
 };
 
 class OpenAlMicrophone : public Microphone {

@@ -1,6 +1,9 @@
 #include "platform/painter.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <malloc.h>
 
 #include "platform/bitmaps.h"
 
@@ -19,6 +22,10 @@ SDL_Rect toRect(Vec topLeft, Vec bottomRight) {
     return {x, y, rounded(bottomRight.x) - x, rounded(bottomRight.y) - y};
 }
 
+SDL_Color toColor(Color color, double alpha) {
+    return {toByte(color.red), toByte(color.green), toByte(color.blue), toByte(alpha)};
+}
+
 /// How often to halve a bitmap so that the renderer has little left to shrink.
 int halvingsFor(double texelsPerPixel) {
     constexpr double mostShrink = 1.6;
@@ -28,13 +35,18 @@ int halvingsFor(double texelsPerPixel) {
     return halvings;
 }
 
+/// Bitmaps leave holes of megabytes in the heap, which glibc would keep for good.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, SystemFont& font) : renderer_(renderer), font_(font) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer_, &info);
-    wholePixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+void Painter::forgetTextures() {
+    textures_.clear();
+    compositor_.forget();
 }
 
 void Painter::paint(const Engine& engine) {
@@ -47,14 +59,11 @@ void Painter::paint(const Engine& engine) {
 
     const auto [x, y, width, height] = engine.content.drawable;
     const SDL_Rect drawable = toRect(toPixels_.apply({x, y}), toPixels_.apply({x + width, y + height}));
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
-    if (!SDL_IntersectRect(&screen, &drawable, &clip_)) return;
-    SDL_RenderSetClipRect(&renderer_, &clip_);
-    engine.draw(*this);
+    if (SDL_IntersectRect(&screen, &drawable, &clip_)) engine.draw(*this);
+    compositor_.draw(std::exchange(stamps_, {}), screen, clip_);
 
-    std::erase_if(textures_,
-                  [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; });
+    const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
+    if (std::erase_if(textures_, unshown) > 0) returnFreedMemory();
 }
 
 void Painter::drawPicture(const Picture& picture, const Brush& brush, const Transform& at) {
@@ -64,16 +73,15 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
     // Variants are powers of two apart, so the halvings of the sharpest tell apart those of any.
     const TextureKey key{picture.file, {1.0 * halvingsFor(4 / shown), region.x, region.y}};
     const Cached& image = cached(key, [&] { return loadPicture(picture.file, brush.region, shown); });
-    copy(image, pixelRect(picture.size, at, wholePixels_), brush, at);
+    // The software renderer cuts fractions of a pixel off, so it is given rounded places.
+    copy(image, pixelRect(picture.size, at, compositor_.isSoftware()), brush, at);
 }
 
 void Painter::drawRect(Size size, const RectStyle& style, const Transform& at) {
     if (!isOnScreen(size, at)) return;
     const auto [fill, radius, strokeWidth, stroke] = style;
     if (radius == 0 && strokeWidth == 0 && at.rotation == 0) {
-        const SDL_FRect area = pixelRect(size, at, true);
-        SDL_SetRenderDrawColor(&renderer_, toByte(fill.red), toByte(fill.green), toByte(fill.blue), toByte(at.alpha));
-        SDL_RenderFillRectF(&renderer_, &area);
+        stamps_.push_back({.place = pixelRect(size, at, true), .color = toColor(fill, at.alpha)});
         return;
     }
     const TextureKey key{"",
@@ -123,12 +131,7 @@ const Painter::Cached& Painter::cached(const TextureKey& key, const std::functio
 }
 
 bool Painter::isOnScreen(Size size, const Transform& at) const {
-    if (at.rotation != 0) {
-        const double diagonal = std::hypot(size.width, size.height);
-        size = {diagonal, diagonal};
-    }
-    const SDL_FRect area = pixelRect(size, at, false);
-    const SDL_Rect reach = toRect({area.x - 1, area.y - 1}, {area.x + area.w + 1, area.y + area.h + 1});
+    const SDL_Rect reach = Stamp{.place = pixelRect(size, at, false), .rotation = at.rotation}.reach();
     return SDL_HasIntersection(&reach, &clip_);
 }
 
@@ -149,11 +152,14 @@ void Painter::copy(const Cached& image, const SDL_FRect& to, const Brush& brush,
     if (!texture || to.w <= 0 || to.h <= 0) return;
     const bool covers = image.opaque && at.alpha >= 1 && at.rotation == 0;
     const SDL_BlendMode painted = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureBlendMode(texture, brush.blend == Blend::additive ? SDL_BLENDMODE_ADD : painted);
-    SDL_SetTextureColorMod(texture, toByte(brush.tint.red), toByte(brush.tint.green), toByte(brush.tint.blue));
-    SDL_SetTextureAlphaMod(texture, toByte(at.alpha));
-    const int flip = (at.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(&renderer_, texture, nullptr, &to, at.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    stamps_.push_back({
+        .texture = texture,
+        .place = to,
+        .color = toColor(brush.tint, at.alpha),
+        .blend = brush.blend == Blend::additive ? SDL_BLENDMODE_ADD : painted,
+        .rotation = at.rotation,
+        .flip = (at.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.scale.y < 0 ? SDL_FLIP_VERTICAL : 0),
+    });
 }
 
 }  // namespace plinkadoo

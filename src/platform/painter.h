@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "platform/compositor.h"
 #include "platform/sdl.h"
 #include "platform/system_font.h"
 
@@ -15,11 +17,11 @@ namespace plinkadoo {
 /// and let go once it has not shown for a while.
 class Painter : private Canvas {
 public:
-    Painter(SDL_Renderer& renderer, SystemFont& font);
+    Painter(SDL_Renderer& renderer, SystemFont& font) : renderer_(renderer), font_(font), compositor_(renderer) {}
 
     void paint(const Engine& engine);
     /// For when the graphics device has lost its textures.
-    void forgetTextures() { textures_.clear(); }
+    void forgetTextures();
 
 private:
     /// A file name or a text, and whatever numbers decide how its bitmap looks.
@@ -45,14 +47,14 @@ private:
 
     SDL_Renderer& renderer_;
     SystemFont& font_;
-    /// The software renderer cuts fractions of a pixel off, so it is given rounded places.
-    bool wholePixels_ = false;
+    Compositor compositor_;
     std::map<TextureKey, Cached> textures_;
 
     // Of the frame being painted.
     const Engine* engine_ = nullptr;
     Transform toPixels_;
     SDL_Rect clip_{};
+    std::vector<Stamp> stamps_;
 };
 
 }  // namespace plinkadoo

@@ -6,7 +6,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/quiet.h"
+#include "engine/quiet.h"
 
 namespace plinkadoo {
 namespace {
@@ -107,6 +107,7 @@ void Window::show(const Engine& engine) {
 void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
+        case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: painter_.forgetTextures(); break;
         case SDL_APP_WILLENTERBACKGROUND: setSuspended(true, engine); break;
         case SDL_APP_DIDENTERFOREGROUND: setSuspended(false, engine); break;

@@ -5,7 +5,7 @@
 
 namespace plinkadoo {
 
-/// Silences standard error while it lives. Display and sound drivers complain there as they are tried in turn.
+/// Silences standard error while it lives. Drivers and decoders complain there as they are tried in turn.
 class Quiet {
 public:
     Quiet() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
