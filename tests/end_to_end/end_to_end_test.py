@@ -1,0 +1,108 @@
+"""Plays the real program, with a real window, speaker and microphone."""
+
+import configparser
+import os
+import shutil
+import unittest
+from pathlib import Path
+
+from desktop import App, Desktop, wait_for
+from recognition import RESOURCES, contains, picture_error, read_sound
+
+BUILD = Path(os.environ["BUILD_DIR"])
+
+# The window opens at two pixels a unit on this screen, where a picture's colours are exactly those of its file.
+SCREEN = "1024x1152"
+TITLE = "phoneback7.jpg", (160, 240)
+ALERT_COLOR = 255, 246, 224
+
+
+def wait_to_see(app, file, centre, scale=1):
+    """Until the picture has faded in wholly: no touch counts before the very end of a crossfade."""
+    wait_for(file, lambda: picture_error(app.screenshot(), file, centre, scale) == 0)
+
+
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop())
+
+    def test_a_key_in_free_play_shows_and_says_its_item(self):
+        self.desktop.start_display(SCREEN)
+        self.desktop.start_sound()
+        app = App(self.desktop, BUILD / "plinkadoo-google")
+        wait_to_see(app, *TITLE)
+        app.tap(235, 130)
+        wait_to_see(app, "shapestext.png", (86, 215))
+        app.tap(86, 215)
+        wait_to_see(app, "triangle.png", (261, 145), 0.5)
+
+        heard = self.desktop.listen()
+        in_strip = "triangle.png", (160, 65), 0.42
+        self.assertGreater(picture_error(app.screenshot(), *in_strip), 0)
+        app.tap(261, 145)
+        wait_to_see(app, *in_strip)
+        wait_for("the triangle's name", lambda: contains(heard(), "triangle.wav"))
+        self.assertFalse(contains(heard(), "circle.wav"))
+
+        app.press_escape()
+        wait_to_see(app, *TITLE)
+        self.assertEqual(app.close(), (0, ""))
+
+    def test_what_the_microphone_hears_is_kept_in_the_slot_and_played_back(self):
+        self.desktop.start_display(SCREEN)
+        self.desktop.start_sound()
+        app = App(self.desktop, BUILD / "plinkadoo-apple")
+        wait_for("the sound check", lambda: app.screenshot().getpixel((56, 480)) == ALERT_COLOR)
+        app.press_escape()
+        wait_to_see(app, *TITLE)
+        app.tap(85, 180)
+        wait_to_see(app, "recmesstext.png", (160, 115))
+        app.tap(160, 115)
+        wait_to_see(app, "phoneback8.jpg", (160, 240))
+        self.assertFalse(self.desktop.microphone_is_open())
+
+        heard = self.desktop.listen()
+        app.tap(94, 90)
+        wait_for("the microphone to open", self.desktop.microphone_is_open)
+        # Twice, since the end of the last may still be on its way at the stop.
+        for _ in range(2):
+            self.desktop.speak(RESOURCES / "octagon.wav")
+        app.tap(94, 90)
+
+        slot = self.desktop.home / "data/plinkadoo/recording1"
+        wait_for("the slot's file", slot.exists)
+        self.assertTrue(contains(read_sound(slot), "octagon.wav"))
+        wait_for("the playback", lambda: contains(heard(), "octagon.wav"))
+        wait_for("the microphone to close", lambda: not self.desktop.microphone_is_open())
+        self.assertEqual(app.close(), (0, ""))
+
+    def test_the_installed_app_needs_only_a_display_and_its_own_resources(self):
+        prefix = self.desktop.home / "prefix"
+        self.desktop.run(os.environ["CMAKE"], "--install", BUILD, "--prefix", prefix).check_returncode()
+        launcher = configparser.ConfigParser()
+        launcher.read(prefix / "share/applications/plinkadoo.desktop")
+        program = prefix / "bin" / launcher["Desktop Entry"]["Exec"]
+        self.assertTrue(list(prefix.glob(f"share/icons/hicolor/*/apps/{launcher['Desktop Entry']['Icon']}.png")))
+        self.assert_refuses_to_start(program, "no display")
+
+        # There is no sound server, and a file is in the way of the documents folder.
+        self.desktop.start_display(SCREEN)
+        (self.desktop.home / "data").touch()
+        app = App(self.desktop, program)
+        wait_to_see(app, "vertsplash.jpg", (160, 240))
+        # By then the splash has played its sounds, and the launch has been counted.
+        wait_for("the splash to end", lambda: picture_error(app.screenshot(), "vertsplash.jpg", (160, 240)) > 0)
+        self.assertEqual(app.close(), (0, ""))
+
+        # Which also shows that it never reached back into the source tree.
+        shutil.rmtree(prefix / "share/plinkadoo")
+        self.assert_refuses_to_start(program, "resources folder")
+
+    def assert_refuses_to_start(self, program, reason):
+        result = self.desktop.run(program)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf"\Aplinkadoo: .*{reason}.*\n\Z")
+
+
+if __name__ == "__main__":
+    unittest.main()

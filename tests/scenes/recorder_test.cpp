@@ -1,0 +1,143 @@
+#include "support/player.h"
+
+namespace plinkadoo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Vec record(int row) {
+    return {94, 40.0 + 50 * row};
+}
+Vec play(int row) {
+    return {218, 40.0 + 50 * row};
+}
+Vec onOff(int row) {
+    return {299, 40.0 + 50 * row};
+}
+
+class Recorders : public testing::Test {
+protected:
+    void open(const std::string& scene, SimulatorOptions options = {}) {
+        options.documents = folder.path();
+        user = Player::in(scene, options);
+    }
+    void recordFor(Millis time, int row) {
+        user->tap(record(row));
+        user->wait(time);
+        user->tap(record(row));
+    }
+    std::string label(int row) {
+        for (const ObjectInfo& object : user->simulator().objects()) {
+            if (object.kind == "text" && object.centre == record(row)) return object.name;
+        }
+        return "";
+    }
+    bool isOn(const std::string& key) { return Box{folder.path() / "rectogle.json"}.flag(key); }
+
+    TemporaryFolder folder;
+    std::unique_ptr<Player> user;
+};
+
+TEST_F(Recorders, AMessagePlaysBackTurnsItsSlotOnAndAnswersTheToyPhone) {
+    open("recorder");
+    recordFor(5s, 2);
+    EXPECT_THAT(user->listen(), ElementsAre(heard(0ms, "button.wav"), heard(0ms, "recording2.aif")));
+    EXPECT_EQ(user->framesUntil([&] { return label(2) != "Pause"; }), 150);
+    EXPECT_EQ(label(2), "Record");
+    EXPECT_EQ(user->engine().stats().sounds, 1);
+
+    open("playcolors");
+    user->tap(keys::phone);
+    EXPECT_THAT(user->listen(5s), Contains(heard(Frames{136}, "recording2.aif", 2)));
+}
+
+TEST_F(Recorders, PraiseStopsAtThreeSecondsAndCanReplaceTheBuiltInVoice) {
+    open("positiverecorder");
+    recordFor(1s, 6);
+    user->wait(1s);
+    user->tap(record(6));
+    EXPECT_THAT(user->listen(3s), ElementsAre(heard(0ms, "button.wav"), heard(3000ms, "posrecording6.aif")));
+    EXPECT_EQ(label(6), "Pause");
+    user->tap({299, 390});
+
+    open("learnshapes");
+    user->answerRight(5);
+    EXPECT_THAT(user->listen(4500ms), Contains(heard(4500ms, "posrecording6.aif", 2)));
+}
+
+TEST_F(Recorders, AnyRowPausesAndResumesThePlaybackAndOnlyPressedRowsChangeTheirLabel) {
+    open("recorder");
+    user->tap(record(5));
+    recordFor(1s, 1);
+    user->tap(record(4));
+    user->tap(play(6));
+    user->wait(5s);
+    EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Pause", "Resume", "Stop"));
+    user->tap(record(5));
+    user->wait(1s);
+    EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Record", "Resume", "Stop"));
+    user->tap(record(4));
+    EXPECT_EQ(label(4), "Stop");
+}
+
+TEST_F(Recorders, AFailedOrAbandonedRecordingChangesNothing) {
+    const auto file = folder.path() / "recording1.aif";
+    putSound(file, 500);
+    const std::string before = contentOf(file);
+
+    open("recorder", {.microphone = "none"});
+    recordFor(1s, 1);
+    EXPECT_THAT(user->listen(), ElementsAre(heard(0ms, "button.wav")));
+    EXPECT_EQ(label(1), "Record");
+
+    open("recorder");
+    user->tap(record(1));
+    user->wait(1s);
+    user->tap(play(1));
+    EXPECT_TRUE(user->hasHeard("recording1.aif"));
+    user->tap({160, 445});
+    EXPECT_FALSE(user->simulator().microphone().isOpen());
+    user->tap(record(2));
+    EXPECT_THAT(user->listen(2s), IsEmpty());
+
+    EXPECT_EQ(user->scene(), "title");
+    EXPECT_EQ(contentOf(file), before);
+    EXPECT_FALSE(isOn("rec1") || exists(draftOf(file)));
+}
+
+TEST_F(Recorders, TheBoxSwitchesASlotThatHasNoFile) {
+    open("recorder");
+    user->tap(onOff(3));
+    EXPECT_TRUE(isOn("rec3"));
+    user->tap(play(3));
+    EXPECT_THAT(user->listen(), ElementsAre(heard(0ms, "button.wav")));
+    user->tap(onOff(3));
+    EXPECT_FALSE(isOn("rec3"));
+}
+
+TEST_F(Recorders, NameTheirFilesAndSetTheAudioModeByPlatform) {
+    const Names ios5{"play-and-record", "play-and-record", "media-playback", "media-playback"};
+    const struct {
+        SimulatorOptions options;
+        const char* file;
+        Names modes;
+    } cases[] = {
+        {{.platform = Platform::android, .platformVersion = "5.0"}, "posrecording3.aif"},
+        {{.platform = Platform::android, .device = true}, "posrecording3.pcm"},
+        {{.platform = Platform::ios, .platformVersion = "5.1", .device = true}, "posrecording3.aif", ios5},
+        {{.platform = Platform::ios, .platformVersion = "10.3", .device = true}, "posrecording3.aif"},
+        {{.device = true}, "posrecording3"},
+    };
+    for (const auto& [options, file, modes] : cases) {
+        open("positiverecorder", options);
+        recordFor(100ms, 3);
+        EXPECT_TRUE(user->hasHeard(file)) << file;
+        user->tap({160, 445});
+        EXPECT_EQ(user->events("audiomode"), modes);
+    }
+}
+
+}  // namespace
+}  // namespace plinkadoo
