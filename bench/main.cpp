@@ -1,0 +1,33 @@
+#include <cstdio>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "figures.h"
+
+using namespace plinkadoo;
+
+int main(int argc, char** argv) try {
+    // Or SDL would turn Ctrl-C into an event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
+    Figures figures;
+    addWindowBenchmarks(figures);
+    addCelebrationBenchmark(figures);
+    addSceneBenchmarks(figures);
+
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::printf("\n%-46s %11s %9s\n", "", "measured", "at most");
+    for (const auto& [name, value, atMost, unit, detail] : figures) {
+        std::printf("%-46s %8.3f %-2s %6g %-2s  %-6s  %s\n", name.c_str(), value, unit.c_str(), atMost, unit.c_str(),
+                    value <= atMost ? "met" : "MISSED", detail.c_str());
+    }
+    return std::ranges::all_of(figures, [](const Figure& figure) { return figure.value <= figure.atMost; }) ? 0 : 1;
+} catch (const std::exception& problem) {
+    std::fprintf(stderr, "plinkadoo-bench: %s\n", problem.what());
+    return 2;
+}

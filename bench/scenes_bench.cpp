@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include "figures.h"
+#include "rig.h"
+
+namespace plinkadoo {
+namespace {
+
+void keepSlowest(Figures& figures, const Figure& figure) {
+    const auto kept = std::ranges::find(figures, figure.name, &Figure::name);
+    if (kept == figures.end()) return figures.push_back(figure);
+    if (figure.value > kept->value) *kept = figure;
+}
+
+void buildScene(benchmark::State& state, const std::string& scene, Figures* figures) {
+    std::vector<double> alone, withPictures;
+    for ([[maybe_unused]] auto run : state) {
+        Rig rig;
+        alone.push_back(millisecondsFor([&] { rig.engine.scenes.change(scene); }));
+        rig.engine.runFrame();
+        withPictures.push_back(alone.back() + millisecondsFor([&] { rig.painter.paint(rig.engine); }));
+        state.SetIterationTime(alone.back() / 1000);
+    }
+    state.counters["with_pictures_ms"] = median(withPictures);
+    keepSlowest(*figures, {"Slowest scene to build", median(alone), 50, "ms", scene});
+    keepSlowest(*figures, {"... with its first frame's pictures", median(withPictures), 50, "ms", scene});
+}
+
+/// Once the pictures of earlier scenes have been let go. Until then the heap's holes come and go by megabytes.
+double megabytesAtRest(Rig& rig) {
+    for (Frames time{0}; time < 12s; ++time) {
+        rig.engine.runFrame();
+        rig.speaker.update();
+        rig.show();
+    }
+    return residentMegabytes(::getpid());
+}
+
+/// Goes round all the scenes, so that both readings are taken in the same one.
+void changeScenes(benchmark::State& state, Figures* figures) {
+    Rig rig;
+    const SceneTable scenes = sceneTable();
+    int changes = 0;
+    double early = 0;
+    for ([[maybe_unused]] auto change : state) {
+        rig.engine.scenes.change(std::next(scenes.begin(), changes % std::ssize(scenes))->first);
+        while (rig.engine.scenes.isChanging()) rig.engine.runFrame();
+        rig.speaker.update();
+        rig.show();
+        if (++changes != 50) continue;
+        state.PauseTiming();
+        early = megabytesAtRest(rig);
+        state.ResumeTiming();
+    }
+    const double late = megabytesAtRest(rig);
+    figures->push_back(
+        {"Memory after 1,000 scene changes, above 50", late - early, 2, "MB", versus(late, early, "MB")});
+}
+
+}  // namespace
+
+void addSceneBenchmarks(Figures& figures) {
+    // First, before the others leave freed memory behind in which a leak could hide.
+    benchmark::RegisterBenchmark("ChangeScenes", changeScenes, &figures)->Iterations(1000);
+    for (const auto& [scene, builder] : sceneTable()) {
+        benchmark::RegisterBenchmark(("BuildScene/" + scene).c_str(), buildScene, scene, &figures)
+            ->UseManualTime()
+            ->Iterations(5);
+    }
+}
+
+}  // namespace plinkadoo
