@@ -22,7 +22,7 @@ std::shared_ptr<LoadedSound> Audio::load(const std::filesystem::path& file, Load
 }
 
 void Audio::play(const LoadedSound& sound, Playback how) {
-    Completion completion{sound.lease, std::move(how.onComplete)};
+    Callback completion{sound.lease, std::move(how.onComplete)};
     const std::optional<int> channel = how.channel == anyChannel ? freeChannel() : how.channel;
     if (!sound.clip || !channel) {
         completions_.push_back(std::move(completion));
@@ -73,9 +73,7 @@ void Audio::update() {
         const auto& playing = voice(channel);
         if (playing && !playing->loop && !playing->pausedAt && playing->end <= clock_.now()) vacate(channel);
     }
-    for (const Completion& completion : std::exchange(completions_, {})) {
-        if (completion.action && !completion.lease.expired()) completion.action();
-    }
+    for (const Callback& completion : std::exchange(completions_, {})) completion.run();
 }
 
 std::size_t Audio::loadedCount() const {

@@ -74,14 +74,10 @@ public:
     std::size_t playingCount() const;
 
 private:
-    struct Completion {
-        Lease lease;
-        Action action;
-    };
     struct Voice {
         Ticks end;
         bool loop;
-        Completion completion;
+        Callback completion;
         std::optional<Ticks> pausedAt;
     };
 
@@ -94,7 +90,7 @@ private:
     Observer& observer_;
     std::array<std::optional<Voice>, channelCount> voices_;
     int lastTaken_ = channelCount;
-    std::vector<Completion> completions_;
+    std::vector<Callback> completions_;
     std::vector<std::weak_ptr<LoadedSound>> loaded_;
 };
 

@@ -21,16 +21,13 @@ void Clock::tick() {
     while (!timers_.empty() && timers_.begin()->first < mark) {
         const Callback due = std::move(timers_.begin()->second);
         timers_.erase(timers_.begin());
-        if (!due.lease.expired()) due.action();
+        due.run();
     }
 }
 
 void Clock::runFrameHandlers() {
     std::erase_if(frameHandlers_, [](const auto& handler) { return handler->lease.expired(); });
-    for (std::size_t i = 0, count = frameHandlers_.size(); i < count; ++i) {
-        const Callback& handler = *frameHandlers_[i];
-        if (!handler.lease.expired()) handler.action();
-    }
+    for (std::size_t i = 0, count = frameHandlers_.size(); i < count; ++i) frameHandlers_[i]->run();
 }
 
 std::size_t Clock::timerCount() const {

@@ -24,6 +24,15 @@ using Action = std::function<void()>;
 /// Ties a callback to its owner: once the lease has expired, the callback never runs.
 using Lease = std::weak_ptr<const void>;
 
+struct Callback {
+    Lease lease;
+    Action action;
+
+    void run() const {
+        if (action && !lease.expired()) action();
+    }
+};
+
 /// Names a timer, and sorts timers in the order in which they fire.
 struct Timer {
     Ticks due{};
@@ -50,11 +59,6 @@ public:
     std::size_t frameHandlerCount() const;
 
 private:
-    struct Callback {
-        Lease lease;
-        Action action;
-    };
-
     Frames now_{0};
     std::uint64_t started_ = 0;
     std::map<Timer, Callback> timers_;

@@ -22,9 +22,8 @@ bool syncToDisk(const std::filesystem::path& path) {
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string content(limit, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(limit));
-    content.resize(in.gcount());
+    std::string content;
+    for (char byte = 0; content.size() < limit && in.get(byte);) content += byte;
     return content;
 }
 

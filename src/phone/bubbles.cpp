@@ -32,8 +32,8 @@ void Bubbles::step() {
 }
 
 void Bubbles::blow() {
-    const auto whole = [&random = scene_.engine.random](double first, double last) {
-        return std::floor(random.between(first, last + 1));
+    const auto whole = [&random = scene_.engine.random](double first, double last) -> double {
+        return random.whole(static_cast<int>(first), static_cast<int>(last));
     };
     const Vec birthplace{whole(flow_.from.x, flow_.to.x), whole(flow_.from.y, flow_.to.y)};
     Image& image = scene_.root.addImage({"bubble.png", {32, 32}}, {.position = birthplace});

@@ -12,6 +12,11 @@ void Screen::leave() {
     scope.after(200ms, [this] { engine.scenes.change(titleScene); });
 }
 
+void Screen::leaveAtOnceFor(const std::string& scene) {
+    tearDown();
+    engine.scenes.change(scene);
+}
+
 void Screen::listenforback(std::function<bool()> honoured) {
     scope.everyFrame([this, honoured = std::move(honoured)] {
         if (app.switchscene && honoured()) leave();

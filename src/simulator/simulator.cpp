@@ -12,7 +12,6 @@ namespace plinkadoo {
 
 Simulator::Simulator(const SimulatorOptions& options, Listener listener, Window* window)
     : listener_(std::move(listener)),
-      screenPixels_(options.screen),
       reporter_(options.seed, options.platform == Platform::ios,
                 [this](Json event) { listener_(stamped(std::move(event))); }),
       microphone_(options.microphone),
@@ -69,7 +68,7 @@ std::vector<ObjectInfo> Simulator::objects() {
 }
 
 const Offscreen& Simulator::draw() {
-    if (!screen_) screen_ = std::make_unique<Offscreen>(screenPixels_, *font_);
+    if (!screen_) screen_ = std::make_unique<Offscreen>(engine_.info.screenPixels, *font_);
     screen_->paint(engine_);
     return *screen_;
 }

@@ -47,7 +47,6 @@ private:
     Devices devices(const SimulatorOptions& options, Window* window);
 
     Listener listener_;
-    Size screenPixels_;
     std::optional<TemporaryFolder> temporaryDocuments_;
     Reporter reporter_;
     Speaker silentSpeaker_;

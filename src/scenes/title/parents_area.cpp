@@ -38,8 +38,7 @@ void ParentsArea::step() {
 
 void ParentsArea::goBack() {
     if (rules_.leavesAsUsual) return leave();
-    tearDown();
-    engine.scenes.change(titleScene);
+    leaveAtOnceFor(titleScene);
 }
 
 ParentsArea::Rules portraitParentsArea(App& app) {

@@ -32,15 +32,15 @@ Title::Title(App& app, Memory& memory)
     buildBear();
     parentsGate_.emplace(*this, info, addHint(root, "Hold for 3 seconds", 14, black, {160, 95}), click_, [this] {
         this->app.settings.setPuzzlePlace(leftPuzzleX);
-        open("credits2");
+        leaveAtOnceFor("credits2");
     });
     buildPuzzleEntrance();
     notices_.emplace(*this, click_);
     attachMenu();
 }
 
-Control Title::addButton(const Picture& face, const Picture& label, Vec centre, double alpha) {
-    return addControl(root, face, label, {.position = centre, .alpha = alpha});
+Control Title::addButton(const Picture& face, const Picture& label, Vec centre) {
+    return addControl(root, face, label, {.position = centre, .alpha = 0});
 }
 
 void Title::buildSubjectMenu() {
@@ -55,14 +55,15 @@ void Title::buildSubjectMenu() {
     for (const SubjectButton& button : buttons) {
         menu(Mode::subjects)
             .entries.push_back({addButton(button.face, button.label, button.centre),
-                                [this, subject = button.subject] { open(activity_ + subject); }});
+                                [this, subject = button.subject] { leaveAtOnceFor(activity_ + subject); }});
     }
 }
 
 void Title::buildRecordMenu() {
     menu(Mode::record).entries = {
-        {addButton(yellowButton, {"recmesstext.png", {125, 34}}, {160, 115}), [this] { open("recorder"); }},
-        {addButton(yellowButton, {"recpostext.png", {125, 34}}, {160, 165}), [this] { open("positiverecorder"); }},
+        {addButton(yellowButton, {"recmesstext.png", {125, 34}}, {160, 115}), [this] { leaveAtOnceFor("recorder"); }},
+        {addButton(yellowButton, {"recpostext.png", {125, 34}}, {160, 165}),
+         [this] { leaveAtOnceFor("positiverecorder"); }},
     };
 }
 
@@ -71,7 +72,7 @@ void Title::buildExtrasMenu() {
     const std::int64_t litSegments = app.settings.starBalance() / starsPerSegment;
     const Control fireworks = addButton(yellowButton, {"fireworkstext.png", {125, 34}}, {160, 115});
     if (litSegments >= segmentCount) {
-        extras.entries = {{fireworks, [this] { open("fireworks"); }}};
+        extras.entries = {{fireworks, [this] { leaveAtOnceFor("fireworks"); }}};
     } else {
         extras.decoration = {{fireworks.face, dimmed}, {fireworks.label, dimmed}};
     }
@@ -131,7 +132,7 @@ void Title::buildBear() {
 void Title::buildPuzzleEntrance() {
     Image& picture = root.addImage(puzzlePicture, {.position = {leftPuzzleX, 420}, .scale = 0.7, .alpha = 0});
     onRelease(scope, {&picture}, click_, [this] {
-        if (memory_.mode) open("puzzle1");
+        if (memory_.mode) leaveAtOnceFor("puzzle1");
     });
 }
 
@@ -151,11 +152,6 @@ void Title::switchTo(Mode mode) {
 void Title::attachMenu() {
     for (const Entry& entry : menu(shown_).entries) onRelease(menuHandlers_, entry.control, click_, entry.action);
     if (shown_ == Mode::title) parentsGate_->listen(menuHandlers_);
-}
-
-void Title::open(const std::string& scene) {
-    tearDown();
-    engine.scenes.change(scene);
 }
 
 }  // namespace plinkadoo

@@ -39,7 +39,8 @@ private:
     };
 
     Menu& menu(Mode mode) { return menus_.at(static_cast<std::size_t>(mode)); }
-    Control addButton(const Picture& face, const Picture& label, Vec centre, double alpha = 0);
+    /// Transparent until its menu is shown.
+    Control addButton(const Picture& face, const Picture& label, Vec centre);
     void buildSubjectMenu();
     void buildRecordMenu();
     void buildExtrasMenu();
@@ -51,7 +52,6 @@ private:
 
     void switchTo(Mode mode);
     void attachMenu();
-    void open(const std::string& scene);
 
     Memory& memory_;
     Sound click_;
