@@ -20,6 +20,17 @@ from job import Job
 
 HERE = Path(__file__).parent
 VARIANTS = {"": 1, "@2x": 2, "@4x": 4}
+# The painter takes a picture's variant by the size at which it is drawn: "@2x" from 1.5 pixels to the unit, "@4x"
+# from 3. Drawn at 0.7, a picture thus comes from its plain file on a screen of 2 pixels to the unit, where it needs
+# 1.4. These pictures are drawn at such scales, or larger than their content size: every file of theirs gets as many
+# times the pixels. Those whose own name holds "@2x" come as the plain file only, and serve every screen.
+MORE_PIXELS = {
+    "backtext.png": 1.4, "backtext-en.png": 1.4, "greybutton.png": 1.4, "phone4.png": 1.4, "puz1.png": 1.4,
+    "window1.png": 1.4, "bulldozertiresmini.png": 1.4, "sealbutton.png": 1.3, "jackguy.png": 1.28,
+    "penguinbutton.png": 1.2, "mixtires1.png": 1.2, "mixtires2.png": 1.2, "bullpiece1.png": 1.2,
+    "cancelbutton.png": 1.2, "eye1.png": 1.2, "eye@2x.png": 1.2, "bulldozerarm@2x.png": 1.2,
+    "bulldozersm@2x.png": 1.2, "bulldozertires@2x.png": 1.2, "bulldozermini@2x.png": 2.8,
+}
 
 
 def drawings(folder):
@@ -29,13 +40,17 @@ def drawings(folder):
         yield from importlib.import_module(f".{folder.name}.{path.stem}", __name__).pictures().items()
 
 
+def zooms(folder, name):
+    plain_only = folder.name == "particles" or "@2x" in name
+    return {suffix: zoom * MORE_PIXELS.get(name, 1) for suffix, zoom in VARIANTS.items() if not plain_only or zoom == 1}
+
+
 def render(svg, folder, target):
-    plain_only = folder.name == "particles" or "@2x" in target.name
     # The SVG goes beside its source, where its references to shared parts resolve.
     with tempfile.NamedTemporaryFile("w", dir=folder, prefix=".", suffix=".svg") as source:
         source.write(svg)
         source.flush()
-        for suffix, zoom in {"": 1}.items() if plain_only else VARIANTS.items():
+        for suffix, zoom in zooms(folder, target.name).items():
             png = subprocess.check_output(["rsvg-convert", "--zoom", str(zoom), source.name])
             variant = target.with_stem(target.stem + suffix)
             if target.suffix == ".jpg":
@@ -50,4 +65,5 @@ def jobs():
         parts = {path.name: path.read_text() for path in sorted(folder.glob("_*.svg"))}
         for name, svg in drawings(folder):
             used = [text for part, text in parts.items() if part in svg]
-            yield Job(name, "".join([svg, *used]), partial(render, svg, folder))
+            more = f"{MORE_PIXELS[name]} times the pixels" if name in MORE_PIXELS else ""
+            yield Job(name, "".join([svg, *used, more]), partial(render, svg, folder))

@@ -4,8 +4,9 @@ namespace plinkadoo {
 namespace {
 
 /// The frames of each sheet were all trimmed alike, and differ only in their corner on the sheet.
-FrameList trimmedAlike(Bounds colorRect, Size sourceSize, const std::vector<std::pair<std::string, Vec>>& corners) {
-    FrameList list;
+FrameList trimmedAlike(Size sheet, Bounds colorRect, Size sourceSize,
+                       const std::vector<std::pair<std::string, Vec>>& corners) {
+    FrameList list{.sheet = sheet};
     for (const auto& [name, corner] : corners) {
         list.frames.push_back({.name = name,
                                .textureRect = {corner.x, corner.y, colorRect.width, colorRect.height},
@@ -18,7 +19,7 @@ FrameList trimmedAlike(Bounds colorRect, Size sourceSize, const std::vector<std:
 }  // namespace
 
 FrameList eye2x::getSpriteSheetData() {
-    return trimmedAlike({3, 2, 58, 58}, {960, 640},
+    return trimmedAlike({178, 178}, {3, 2, 58, 58}, {960, 640},
                         {{"eyeblink1lg.png", {0, 120}},
                          {"eyeblink2lg.png", {0, 0}},
                          {"eyeblink3lg.png", {60, 0}},
@@ -30,21 +31,22 @@ FrameList eye2x::getSpriteSheetData() {
 }
 
 FrameList bulldozertires2x::getSpriteSheetData() {
-    return trimmedAlike({217, 245, 304, 100}, {960, 640}, {{"tracks1.png", {2, 2}}, {"tracks2.png", {2, 104}}});
+    return trimmedAlike({308, 206}, {217, 245, 304, 100}, {960, 640},
+                        {{"tracks1.png", {2, 2}}, {"tracks2.png", {2, 104}}});
 }
 
 FrameList bulldozerarm2x::getSpriteSheetData() {
-    return trimmedAlike({98, 169, 256, 228}, {960, 640},
+    return trimmedAlike({776, 232}, {98, 169, 256, 228}, {960, 640},
                         {{"arm1.png", {2, 2}}, {"arm2.png", {260, 2}}, {"arm3.png", {518, 2}}});
 }
 
 FrameList bulldozertiresmini::getSpriteSheetData() {
-    return trimmedAlike({7, 7, 172, 72}, {320, 120}, {{"tracks1.png", {2, 2}}, {"tracks2.png", {2, 76}}});
+    return trimmedAlike({176, 150}, {7, 7, 172, 72}, {320, 120}, {{"tracks1.png", {2, 2}}, {"tracks2.png", {2, 76}}});
 }
 
 FrameList jacks::getSpriteSheetData() {
     return trimmedAlike(
-        {44, 72, 140, 152}, {240, 240},
+        {286, 310}, {44, 72, 140, 152}, {240, 240},
         {{"jack1.png", {2, 2}}, {"jack2.png", {144, 2}}, {"jack3.png", {2, 156}}, {"jack4.png", {144, 156}}});
 }
 

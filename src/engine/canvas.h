@@ -17,7 +17,7 @@ enum class Blend { paint, additive };
 
 /// How a picture is put on the canvas.
 struct Brush {
-    /// The part of the plain file to show, in its pixels. Without one, all of it.
+    /// The part of the file to show, in fractions of its width and height. Without one, all of it.
     std::optional<Bounds> region;
     Color tint = white;
     Blend blend = Blend::paint;

@@ -11,7 +11,6 @@ namespace plinkadoo {
 struct PictureVariant {
     std::string suffix;
     double fromScale = 0;
-    int density = 1;
 };
 
 /// How content units meet the screen: the area is scaled to fit whole, and centred.

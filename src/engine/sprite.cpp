@@ -5,7 +5,7 @@
 namespace plinkadoo {
 
 FrameList toFrameList(const SheetTable& table) {
-    FrameList list;
+    FrameList list{.sheet = {table.sheetContentWidth, table.sheetContentHeight}};
     for (const FrameRecord& frame : table.frames) {
         list.frames.push_back({.textureRect = {frame.x, frame.y, frame.width, frame.height},
                                .spriteColorRect = {frame.sourceX, frame.sourceY, frame.width, frame.height},
@@ -19,6 +19,7 @@ ImageSheet::ImageSheet(const std::string& file, const FrameList& list) {
         const Vec middle{frame.spriteSourceSize.width / 2, frame.spriteSourceSize.height / 2};
         frames_.push_back({.picture = {file, frame.textureRect.size()},
                            .region = frame.textureRect,
+                           .sheet = list.sheet,
                            .displacement = frame.spriteTrimmed ? frame.spriteColorRect.centre() - middle : Vec{},
                            .turned = frame.textureRotated});
     }
@@ -79,7 +80,10 @@ void Sprite::paint(Canvas& canvas, const Transform& at) const {
     // A quarter turn exchanges the axes that the scale acts on.
     Transform upright = at * Transform{.rotation = shown.turned ? -90.0 : 0.0};
     if (shown.turned) std::swap(upright.scale.x, upright.scale.y);
-    canvas.drawPicture(shown.picture, {.region = shown.region}, upright);
+    const auto [x, y, width, height] = shown.region;
+    const auto [sheetWidth, sheetHeight] = shown.sheet;
+    const Bounds part{x / sheetWidth, y / sheetHeight, width / sheetWidth, height / sheetHeight};
+    canvas.drawPicture(shown.picture, {.region = part}, upright);
 }
 
 }  // namespace plinkadoo

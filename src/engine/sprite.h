@@ -36,6 +36,8 @@ struct SpriteFrameRecord {
 /// The other way to describe an image sheet. Frames are numbered from 1.
 struct FrameList {
     std::vector<SpriteFrameRecord> frames;
+    /// The sheet picture's content size, in the units of the frames.
+    Size sheet;
 };
 
 FrameList toFrameList(const SheetTable& table);
@@ -45,6 +47,8 @@ struct SpriteFrame {
     /// The sheet's file, at the frame's size on the sheet.
     Picture picture;
     Bounds region;
+    /// The content size of the whole sheet.
+    Size sheet;
     /// Of the drawn part from the middle of the untrimmed frame.
     Vec displacement;
     bool turned = false;

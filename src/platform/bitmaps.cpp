@@ -58,22 +58,34 @@ void bleedEdges(const SDL_Surface& bitmap) {
 
 }  // namespace
 
-Surface loadBitmap(const std::filesystem::path& file, const std::optional<SDL_Rect>& part, int halvings) {
+Surface loadBitmap(const std::filesystem::path& file, const std::optional<Bounds>& part) {
     const Surface loaded{IMG_Load(file.c_str())};
     if (!loaded) return nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(loaded.get(), &blend);
     const bool opaque = blend == SDL_BLENDMODE_NONE && !SDL_HasColorKey(loaded.get());
 
-    const SDL_Rect wanted = part.value_or(SDL_Rect{0, 0, loaded->w, loaded->h});
+    const Bounds share = part.value_or(Bounds{0, 0, 1, 1});
+    const auto edge = [](double fraction, int pixels) { return static_cast<int>(std::lround(fraction * pixels)); };
+    const int left = edge(share.x, loaded->w);
+    const int top = edge(share.y, loaded->h);
+    const SDL_Rect wanted{left, top, edge(share.x + share.width, loaded->w) - left,
+                          edge(share.y + share.height, loaded->h) - top};
     Surface bitmap = blank(wanted.w, wanted.h);
     if (!bitmap) return nullptr;
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(loaded.get(), &wanted, bitmap.get(), nullptr);
 
+    if (opaque) SDL_SetSurfaceBlendMode(bitmap.get(), SDL_BLENDMODE_NONE);
+    return bitmap;
+}
+
+Surface shrunk(Surface bitmap, int halvings) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (bitmap) SDL_GetSurfaceBlendMode(bitmap.get(), &blend);
     for (; bitmap && halvings > 0; --halvings) bitmap = halved(*bitmap);
-    if (bitmap && !opaque) bleedEdges(*bitmap);
-    if (bitmap && opaque) SDL_SetSurfaceBlendMode(bitmap.get(), SDL_BLENDMODE_NONE);
+    if (bitmap && blend != SDL_BLENDMODE_NONE) bleedEdges(*bitmap);
+    if (bitmap) SDL_SetSurfaceBlendMode(bitmap.get(), blend);
     return bitmap;
 }
 

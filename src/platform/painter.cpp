@@ -1,6 +1,7 @@
 #include "platform/painter.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include <malloc.h>
@@ -26,9 +27,9 @@ SDL_Color toColor(Color color, double alpha) {
     return {toByte(color.red), toByte(color.green), toByte(color.blue), toByte(alpha)};
 }
 
-/// How often to halve a bitmap so that the renderer has little left to shrink.
+/// How often to halve a bitmap so that the renderer has little left to shrink, and still a texel for every pixel.
 int halvingsFor(double texelsPerPixel) {
-    constexpr double mostShrink = 1.6;
+    constexpr double mostShrink = 2;
     constexpr int mostHalvings = 6;
     int halvings = 0;
     while (halvings < mostHalvings && texelsPerPixel >= mostShrink * (1 << halvings)) ++halvings;
@@ -69,10 +70,25 @@ void Painter::paint(const Engine& engine) {
 void Painter::drawPicture(const Picture& picture, const Brush& brush, const Transform& at) {
     if (!isOnScreen(picture.size, at)) return;
     const double shown = toPixels_.scale.x * std::max(std::abs(at.scale.x), std::abs(at.scale.y));
+    const auto& variants = engine_->content.variants;
+    const auto sharpest =
+        std::ranges::find_if(variants, [&](const auto& variant) { return shown >= variant.fromScale; });
+    const auto choice = std::pair{picture.file, sharpest - variants.begin()};
+
+    // How many pixels a variant has to the unit is learnt from its first load, which then makes the texture.
+    LoadedPicture first;
+    auto density = densities_.find(choice);
+    if (density == densities_.end()) {
+        first = loadPicture(picture, brush.region, {sharpest, variants.end()});
+        density = densities_.emplace(choice, first.density).first;
+    }
+    const int halvings = halvingsFor(density->second / shown);
     const Bounds region = brush.region.value_or(Bounds{});
-    // Variants are powers of two apart, so the halvings of the sharpest tell apart those of any.
-    const TextureKey key{picture.file, {1.0 * halvingsFor(4 / shown), region.x, region.y}};
-    const Cached& image = cached(key, [&] { return loadPicture(picture.file, brush.region, shown); });
+    const TextureKey key{picture.file, {1.0 * choice.second, 1.0 * halvings, region.x, region.y}};
+    const Cached& image = cached(key, [&] {
+        if (!first.bitmap) first = loadPicture(picture, brush.region, {sharpest, variants.end()});
+        return shrunk(std::move(first.bitmap), halvings);
+    });
     // The software renderer cuts fractions of a pixel off, so it is given rounded places.
     copy(image, pixelRect(picture.size, at, compositor_.isSoftware()), brush, at);
 }
@@ -95,23 +111,20 @@ void Painter::drawText(const std::string& text, const TextStyle& style, const Tr
     copyExact(cached(key, [&] { return font_.render(text, style, toPixels_.scale.x); }), style.color, at);
 }
 
-Surface Painter::loadPicture(const std::string& file, const std::optional<Bounds>& region,
-                             double pixelsPerPlainPixel) const {
-    const auto load = [&](const std::string& suffix, int density) {
-        std::filesystem::path path = engine_->resources.path(file);
+Painter::LoadedPicture Painter::loadPicture(const Picture& picture, const std::optional<Bounds>& region,
+                                            std::span<const PictureVariant> variants) const {
+    const auto load = [&](const std::string& suffix) -> LoadedPicture {
+        std::filesystem::path path = engine_->resources.path(picture.file);
         path.replace_filename(path.stem().string() + suffix + path.extension().string());
-        std::optional<SDL_Rect> part;
-        if (region) {
-            const Vec corner{region->x, region->y};
-            part = toRect(corner * density, (corner + Vec{region->width, region->height}) * density);
-        }
-        return loadBitmap(path, part, halvingsFor(density / pixelsPerPlainPixel));
+        Surface bitmap = loadBitmap(path, region);
+        // A variant may hold more pixels than its name says.
+        const double density = bitmap && picture.size.width > 0 ? bitmap->w / picture.size.width : 1;
+        return {std::move(bitmap), density};
     };
-    for (const PictureVariant& variant : engine_->content.variants) {
-        if (toPixels_.scale.x < variant.fromScale) continue;
-        if (Surface bitmap = load(variant.suffix, variant.density)) return bitmap;
+    for (const PictureVariant& variant : variants) {
+        if (LoadedPicture loaded = load(variant.suffix); loaded.bitmap) return loaded;
     }
-    return load("", 1);
+    return load("");
 }
 
 const Painter::Cached& Painter::cached(const TextureKey& key, const std::function<Surface()>& make) {

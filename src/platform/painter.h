@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,14 @@ private:
     void drawRect(Size size, const RectStyle& style, const Transform& at) override;
     void drawText(const std::string& text, const TextStyle& style, const Transform& at) override;
 
-    Surface loadPicture(const std::string& file, const std::optional<Bounds>& region, double pixelsPerPlainPixel) const;
+    /// A bitmap, and how many of its pixels make a content unit.
+    struct LoadedPicture {
+        Surface bitmap;
+        double density = 1;
+    };
+    /// From the sharpest of the variants that exists, else from the plain file.
+    LoadedPicture loadPicture(const Picture& picture, const std::optional<Bounds>& region,
+                              std::span<const PictureVariant> variants) const;
     const Cached& cached(const TextureKey& key, const std::function<Surface()>& make);
     bool isOnScreen(Size size, const Transform& at) const;
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
@@ -49,6 +57,8 @@ private:
     SystemFont& font_;
     Compositor compositor_;
     std::map<TextureKey, Cached> textures_;
+    /// By file and by the sharpest variant allowed.
+    std::map<std::pair<std::string, std::ptrdiff_t>, double> densities_;
 
     // Of the frame being painted.
     const Engine* engine_ = nullptr;

@@ -12,7 +12,7 @@ inline constexpr const char* appIcon = "icon.png";
 
 /// Portrait, letterboxed. Drawing stops where the backdrops do, so that waiting animals never show in a wide window.
 inline ContentConfig config() {
-    return {.area = {320, 480}, .drawable = {-20, -106.5, 360, 693}, .variants = {{"@4x", 3, 4}, {"@2x", 1.5, 2}}};
+    return {.area = {320, 480}, .drawable = {-20, -106.5, 360, 693}, .variants = {{"@4x", 3}, {"@2x", 1.5}}};
 }
 
 /// Adds a picture that fills all that can be drawn.

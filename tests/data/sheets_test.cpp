@@ -16,7 +16,7 @@ TEST(Sheets, FramesAreFoundByName) {
     EXPECT_EQ(vibratorys.getFrameIndex("roadrollertire2lg"), std::nullopt);
 }
 
-TEST(Sheets, EveryFrameLiesOnItsPicture) {
+TEST(Sheets, EveryFrameLiesOnItsSheetWhichMeasuresItsPicture) {
     const std::map<std::string, FrameList> sheets{
         {"vibratorys.png", vibratorys.getSpriteSheetData()},
         {"roadrollers.png", roadrollers.getSpriteSheetData()},
@@ -29,9 +29,13 @@ TEST(Sheets, EveryFrameLiesOnItsPicture) {
     for (const auto& [file, list] : sheets) {
         const Surface picture{IMG_Load((findResources(appName) / file).c_str())};
         ASSERT_TRUE(picture) << file;
+        // Pixels are whole, so a sheet drawn at some pixels to the unit may gain a fraction of one.
+        const double pixelsPerUnit = picture->w / list.sheet.width;
+        EXPECT_GE(pixelsPerUnit, 1) << file;
+        EXPECT_NEAR(picture->h, list.sheet.height * pixelsPerUnit, 1) << file;
         for (const SpriteFrameRecord& frame : list.frames) {
-            EXPECT_LE(frame.textureRect.x + frame.textureRect.width, picture->w) << file;
-            EXPECT_LE(frame.textureRect.y + frame.textureRect.height, picture->h) << file;
+            EXPECT_LE(frame.textureRect.x + frame.textureRect.width, list.sheet.width) << file;
+            EXPECT_LE(frame.textureRect.y + frame.textureRect.height, list.sheet.height) << file;
         }
     }
 }

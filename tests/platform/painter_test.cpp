@@ -1,3 +1,6 @@
+#include <SDL_image.h>
+
+#include "engine/sprite.h"
 #include "platform/offscreen.h"
 #include "support/rig.h"
 
@@ -22,6 +25,14 @@ protected:
         offscreen.savePng(folder / file);
         fill.remove();
     }
+    /// Red on the left, green on the right.
+    void putHalves(const std::string& file, int width, int height) {
+        const Surface bitmap{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+        const SDL_Rect left{0, 0, width / 2, height}, right{width / 2, 0, width / 2, height};
+        SDL_FillRect(bitmap.get(), &left, SDL_MapRGB(bitmap->format, 255, 0, 0));
+        SDL_FillRect(bitmap.get(), &right, SDL_MapRGB(bitmap->format, 0, 255, 0));
+        IMG_SavePNG(bitmap.get(), (folder / file).c_str());
+    }
 };
 
 TEST_F(Painting, PicksTheVariantByScaleAndFallsBackToASmallerOne) {
@@ -33,6 +44,42 @@ TEST_F(Painting, PicksTheVariantByScaleAndFallsBackToASmallerOne) {
     EXPECT_EQ(colorAt({960, 1440}, 10, 10), green);
     putPicture("card@4x.png", blue);
     EXPECT_EQ(colorAt({960, 1440}, 10, 10), blue);
+}
+
+TEST_F(Painting, PicksTheVariantByTheSizeAtWhichThePictureIsDrawn) {
+    putPicture("card.png", red);
+    putPicture("card@2x.png", green);
+    putPicture("card@4x.png", blue);
+    Image& card = engine.stage().addImage({"card.png", {32, 48}}, {.position = {160, 240}});
+    struct Case {
+        Size screen;
+        double scale;
+        Color seen;
+    };
+    for (const auto& [screen, scale, seen] : {Case{{320, 480}, 1.4, red},
+                                              {{320, 480}, 1.5, green},
+                                              {{320, 480}, -3, blue},
+                                              {{960, 1440}, 0.4, red},
+                                              {{960, 1440}, 0.5, green},
+                                              {{1280, 1920}, 0.7, green}}) {
+        card.scale = scale;
+        EXPECT_EQ(colorAt(screen, static_cast<int>(screen.width / 2), static_cast<int>(screen.height / 2)), seen)
+            << screen.width << " " << scale;
+    }
+}
+
+TEST_F(Painting, CutsASheetsFrameWhateverPixelsItsFileHas) {
+    for (const int pixelsPerUnit : {1, 3}) {
+        putHalves("halves.png", 40 * pixelsPerUnit, 20 * pixelsPerUnit);
+        FrameList list{
+            .frames = {{.textureRect = {20, 0, 20, 20}, .spriteSourceSize = {20, 20}, .spriteTrimmed = false}},
+            .sheet = {40, 20}};
+        auto& sprite = engine.stage().add<Sprite>({.position = {160, 240}, .scale = 10},
+                                                  SpriteSet{}.addFrames(ImageSheet{"halves.png", list}, {1}));
+        EXPECT_EQ(colorAt({320, 480}, 61, 240), green) << pixelsPerUnit;
+        EXPECT_EQ(colorAt({320, 480}, 259, 240), green) << pixelsPerUnit;
+        sprite.remove();
+    }
 }
 
 TEST_F(Painting, ReachesTwentyUnitsIntoAWideScreensMarginAndNoFurther) {

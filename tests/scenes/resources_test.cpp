@@ -21,11 +21,15 @@ void expectDrawnAtItsSize(const ObjectInfo& image) {
     if (image.name == "phoneback2.png" || image.name == "nightback.png") return;
     const Surface bitmap{IMG_Load((resources() / image.name).c_str())};
     ASSERT_TRUE(bitmap) << image.name;
-    EXPECT_EQ(bitmap->w, image.size.width) << image.name;
-    EXPECT_EQ(bitmap->h, image.size.height) << image.name;
+    // A picture that is drawn larger, or that has only its plain file, may hold more pixels than units, each side
+    // rounded up to whole pixels.
+    const double pixelsPerUnit = bitmap->w / image.size.width;
+    EXPECT_GE(pixelsPerUnit, 1) << image.name;
+    const double rounding = 1 / std::min(image.size.width, image.size.height);
+    EXPECT_NEAR(bitmap->h / image.size.height, pixelsPerUnit, rounding) << image.name;
 }
 
-TEST(Resources, EveryPictureOfEverySceneHasTheSizeAtWhichItIsShown) {
+TEST(Resources, EveryPictureOfEverySceneHasTheShapeAtWhichItIsShown) {
     std::set<std::string> checked;
     EXPECT_EQ(sceneTable().size(), 25);
     for (const auto& entry : sceneTable()) {
