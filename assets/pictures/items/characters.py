@@ -14,9 +14,9 @@ NUMERALS = [
 ]  # fmt: skip
 
 
-def sticker(outline, width, height, baseline, paint, border, widest):
+def sticker(outline, width, height, baseline, paint, border):
     """The rim follows the silhouette alone: in a small counter it would close the hole."""
-    glyph = outline.placed(width / 2, baseline, widest=widest - 2 * border)
+    glyph = outline.placed(width / 2, baseline, widest=2 * (REACH - border))
     fill, shade = paint
     return picture(
         width,
@@ -35,12 +35,12 @@ def centred(outlines, height):
     return height / 2 - (min(shape.top for shape in outlines) + max(shape.bottom for shape in outlines)) / 2
 
 
-def letters(case, size, border, names):
+def letters(case, size, border, prefix=""):
     outlines = [ANDIKA.line(case(letter), size) for letter in ascii_lowercase]
     baseline = centred(outlines, 108)
     return {
-        name: sticker(outline, 108, 108, baseline, PAINTS[index % len(PAINTS)], border, 2 * REACH)
-        for index, (name, outline) in enumerate(zip(names, outlines))
+        f"{prefix}{letter}.png": sticker(outline, 108, 108, baseline, PAINTS[index % len(PAINTS)], border)
+        for index, (letter, outline) in enumerate(zip(ascii_lowercase, outlines))
     }
 
 
@@ -49,17 +49,12 @@ def numerals(size, border, gap):
     # Two-figure numerals are narrowed alike, by as much as the widest of them needs to keep within the reach.
     narrowed = (2 * REACH - 2 * border) / max(outline.width for outline in outlines[10:])
     outlines = outlines[:10] + [outline.narrowed(narrowed) for outline in outlines[10:]]
-    return {
-        f"{number}.png": sticker(
-            outline, width, height, centred(outlines, height), PAINTS[number % len(PAINTS)], border, 2 * REACH
-        )
-        for number, (outline, (width, height)) in enumerate(zip(outlines, NUMERALS))
-    }
+    made = {}
+    for number, (outline, (width, height)) in enumerate(zip(outlines, NUMERALS)):
+        paint = PAINTS[number % len(PAINTS)]
+        made[f"{number}.png"] = sticker(outline, width, height, centred(outlines, height), paint, border)
+    return made
 
 
 def pictures():
-    return (
-        letters(str.upper, 96, 8, [f"{letter}.png" for letter in ascii_lowercase])
-        | letters(str.lower, 90, 7, [f"l{letter}.png" for letter in ascii_lowercase])
-        | numerals(96, 7, gap=5)
-    )
+    return letters(str.upper, 96, 8) | letters(str.lower, 90, 7, prefix="l") | numerals(96, 7, gap=5)
