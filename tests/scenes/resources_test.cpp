@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include <SDL_image.h>
@@ -41,6 +43,62 @@ TEST(Resources, EveryPictureOfEverySceneHasTheShapeAtWhichItIsShown) {
         }
     }
     EXPECT_TRUE(checked.contains("lz.png"));
+}
+
+/// How far a picture's ink reaches to the left and to the right of its middle, in its own units.
+struct Reach {
+    double left;
+    double right;
+};
+
+Reach inkOf(const ObjectInfo& picture) {
+    const std::string finest = picture.name.substr(0, picture.name.size() - 4) + "@4x.png";
+    const Surface loaded{IMG_Load((resources() / finest).c_str())};
+    const Surface bitmap{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    int first = bitmap->w;
+    int last = -1;
+    for (int y = 0; y < bitmap->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(bitmap->pixels) + static_cast<std::ptrdiff_t>(y) * bitmap->pitch;
+        for (int x = 0; x < bitmap->w; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    const double middle = picture.size.width / 2;
+    const double zoom = bitmap->w / picture.size.width;
+    return {middle - first / zoom, (last + 1) / zoom - middle};
+}
+
+TEST(Resources, InAFullRowEveryItemStandsApartFromItsNeighboursAndOnTheScreen) {
+    // Digits 4 or 5 units apart read as one number.
+    constexpr double blackBetween = 8;
+    for (const std::string scene :
+         {"playcolors", "playshapes", "playnum11", "playnum", "phoneb", "playlets", "playllets"}) {
+        SCOPED_TRACE(scene);
+        std::map<std::string, Reach> items;
+        std::vector<ObjectInfo> row;
+        for (std::uint64_t seed = 1; seed <= (scene.ends_with("lets") ? 8 : 1); ++seed) {
+            const auto child = Player::in(scene, {.seed = seed});
+            for (int item = 1; item <= 10; ++item) {
+                child->tap(keys::item(item));
+                const ObjectInfo newest = child->stripPictures().back();
+                items.try_emplace(newest.name, inkOf(newest));
+            }
+            row = child->stripPictures();
+        }
+        EXPECT_EQ(items.size(), scene.ends_with("lets") ? 26 : 10);
+        // Any item may stand beside any other, and at either end.
+        const double scale = row.front().scale.x;
+        const double apart = row[1].centre.x - row[0].centre.x;
+        for (const auto& [name, ink] : items) {
+            EXPECT_GE(row.front().centre.x - scale * ink.left, 0) << name;
+            EXPECT_LE(row.back().centre.x + scale * ink.right, config().area.width) << name;
+            for (const auto& [right, rightInk] : items) {
+                EXPECT_GE(apart - scale * (ink.right + rightInk.left), blackBetween) << name << " beside " << right;
+            }
+        }
+    }
 }
 
 TEST(Resources, EveryLineEndsBeforeTheNextOneStarts) {

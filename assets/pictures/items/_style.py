@@ -1,6 +1,9 @@
 """What the items and the labels share."""
 
 INK = "#2B2140"
+# How far an item's ink may reach from the middle of its picture. A full strip row shows its pictures at 0.42, the
+# outermost 20 units from the screen's edges, so anything wider would be cut off.
+REACH = 44
 
 # Each paint is a fill and its shade.
 RED = "#FF5A5F", "#E23A4A"

@@ -31,6 +31,9 @@ class Outline:
         move = Transform(squeeze, 0, 0, 1, centre - squeeze * (self.left + self.right) / 2, baseline)
         return Outline(self.contours, move.transform(self.transform))
 
+    def narrowed(self, factor):
+        return Outline(self.contours, Transform(factor, 0, 0, 1, 0, 0).transform(self.transform))
+
     @property
     def path(self):
         return self._path(self.contours)

@@ -2,7 +2,7 @@
 
 from string import ascii_lowercase
 
-from ._style import BLUE, GREEN, INK, ORANGE, PINK, RED, VIOLET, YELLOW, picture
+from ._style import BLUE, GREEN, INK, ORANGE, PINK, RED, REACH, VIOLET, YELLOW, picture
 from ._type import ANDIKA
 
 PAINTS = [RED, YELLOW, BLUE, ORANGE, GREEN, PINK, VIOLET]
@@ -14,9 +14,9 @@ NUMERALS = [
 ]  # fmt: skip
 
 
-def sticker(outline, width, height, baseline, paint, border=8):
+def sticker(outline, width, height, baseline, paint, border):
     """The rim follows the silhouette alone: in a small counter it would close the hole."""
-    glyph = outline.placed(width / 2, baseline, widest=width - 2 * border - 0.5)
+    glyph = outline.placed(width / 2, baseline, widest=2 * (REACH - border))
     fill, shade = paint
     return picture(
         width,
@@ -30,13 +30,31 @@ def sticker(outline, width, height, baseline, paint, border=8):
     )
 
 
-def pictures():
+def centred(outlines, height):
+    """The one baseline of a set, which centres all of the set's ink together."""
+    return height / 2 - (min(shape.top for shape in outlines) + max(shape.bottom for shape in outlines)) / 2
+
+
+def letters(case, size, border, prefix=""):
+    outlines = [ANDIKA.line(case(letter), size) for letter in ascii_lowercase]
+    baseline = centred(outlines, 108)
+    return {
+        f"{prefix}{letter}.png": sticker(outline, 108, 108, baseline, PAINTS[index % len(PAINTS)], border)
+        for index, (letter, outline) in enumerate(zip(ascii_lowercase, outlines))
+    }
+
+
+def numerals(size, border, gap):
+    outlines = [ANDIKA.packed(str(number), size, gap) for number in range(len(NUMERALS))]
+    # Two-figure numerals are narrowed alike, by as much as the widest of them needs to keep within the reach.
+    narrowed = (2 * REACH - 2 * border) / max(outline.width for outline in outlines[10:])
+    outlines = outlines[:10] + [outline.narrowed(narrowed) for outline in outlines[10:]]
     made = {}
-    for index, letter in enumerate(ascii_lowercase):
-        paint = PAINTS[index % len(PAINTS)]
-        made[f"{letter}.png"] = sticker(ANDIKA.line(letter.upper(), 109), 108, 108, 87.5, paint)
-        made[f"l{letter}.png"] = sticker(ANDIKA.line(letter, 90), 108, 108, 78.6, paint, border=7)
-    for number, (width, height) in enumerate(NUMERALS):
-        numeral = ANDIKA.packed(str(number), 120, gap=9)
-        made[f"{number}.png"] = sticker(numeral, width, height, height / 2 + 42.8, PAINTS[number % len(PAINTS)])
+    for number, (outline, (width, height)) in enumerate(zip(outlines, NUMERALS)):
+        paint = PAINTS[number % len(PAINTS)]
+        made[f"{number}.png"] = sticker(outline, width, height, centred(outlines, height), paint, border)
     return made
+
+
+def pictures():
+    return letters(str.upper, 96, 8) | letters(str.lower, 90, 7, prefix="l") | numerals(96, 7, gap=5)

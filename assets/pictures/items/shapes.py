@@ -2,7 +2,7 @@
 
 from math import cos, radians, sin
 
-from ._style import INK, picture
+from ._style import INK, REACH, picture
 
 
 def polygon(corners, radii, turn=0, centre_y=54):
@@ -28,13 +28,20 @@ SHAPES = {
 }
 
 
+# The outlines above fill their box. Drawn smaller about its middle, with the rim kept as wide, the widest of them,
+# the star with its half-width of 45.7, keeps its ink within the reach.
+RIM = 8
+SCALE = (REACH - RIM) / 45.7
+
+
 def pictures():
     return {
         f"{name}.png": picture(
             108,
             108,
-            f'<path d="{path}" stroke="#fff" stroke-width="16"/>'
-            f'<path d="{path}" stroke="{INK}" stroke-width="7"/><path d="{path}" fill="{colour}"/>',
+            f'<g transform="translate(54 54) scale({SCALE:.4f}) translate(-54 -54)">'
+            f'<path d="{path}" stroke="#fff" stroke-width="{2 * RIM / SCALE:.2f}"/>'
+            f'<path d="{path}" stroke="{INK}" stroke-width="{7 / SCALE:.2f}"/><path d="{path}" fill="{colour}"/></g>',
         )
         for name, (colour, path) in SHAPES.items()
     }
