@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,8 @@ public:
     virtual void drawPicture(const Picture& picture, const Brush& brush, const Transform& at) = 0;
     virtual void drawRect(Size size, const RectStyle& style, const Transform& at) = 0;
     virtual void drawText(const std::string& text, const TextStyle& style, const Transform& at) = 0;
+    /// Draws what `content` draws as one picture, and puts that down at the alpha.
+    virtual void drawLayer(double alpha, const std::function<void()>& content) = 0;
 };
 
 }  // namespace plinkadoo

@@ -97,7 +97,16 @@ void Group::animate() {
 }
 
 void Group::paint(Canvas& canvas, const Transform& at) const {
-    for (const auto& child : children_) child->draw(canvas, at);
+    if (at.alpha >= 1 || children_.size() < 2) {
+        for (const auto& child : children_) child->draw(canvas, at);
+        return;
+    }
+    // A group fades as one picture, so that what its upper members cover stays covered.
+    Transform opaque = at;
+    opaque.alpha = 1;
+    canvas.drawLayer(at.alpha, [&] {
+        for (const auto& child : children_) child->draw(canvas, opaque);
+    });
 }
 
 }  // namespace plinkadoo

@@ -95,12 +95,14 @@ std::vector<Vec> Emitter::advance(const Bounds& screen) {
     return ends;
 }
 
-void Emitter::paint(Canvas& canvas, const Transform& /*at*/) const {
-    const Transform outer = parent()->transform();
+void Emitter::paint(Canvas& canvas, const Transform& at) const {
+    // Particles stand in the group's coordinates, and take the opacity of the drawing, which a fading group may lend.
+    Transform outer = parent()->transform();
+    outer.alpha = at.alpha;
     for (const Particle& particle : particles_) {
-        const Transform at{particle.position, particle.scale * particle.zoom, particle.rotation,
-                           particle.alpha * alpha};
-        canvas.drawPicture(particle.type->picture, {.tint = particle.color, .blend = particle.type->blend}, outer * at);
+        const Transform place{particle.position, particle.scale * particle.zoom, particle.rotation, particle.alpha};
+        canvas.drawPicture(particle.type->picture, {.tint = particle.color, .blend = particle.type->blend},
+                           outer * place);
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace plinkadoo {
 
-/// One thing on the screen, in pixels: a tinted texture, or a plain rectangle if it has none.
+/// One thing on the screen, in pixels: a tinted texture, a layer of other stamps if it has none, or else a plain
+/// rectangle.
 struct Stamp {
     SDL_Texture* texture = nullptr;
     SDL_FRect place{};
@@ -14,9 +15,12 @@ struct Stamp {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     double rotation = 0;
     int flip = SDL_FLIP_NONE;
+    /// Drawn together, lowest first, and put down at the colour's alpha.
+    std::vector<Stamp> layer;
 
     /// The pixels that it may touch.
     SDL_Rect reach() const;
+    bool operator==(const Stamp& other) const;
 };
 
 /// Puts a frame's stamps on the screen. It keeps the last frame and redraws only the part that differs: little moves
@@ -35,12 +39,16 @@ public:
 private:
     void clear();
     void redraw(const SDL_Rect& area);
+    void apply(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
+    void applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
 
     SDL_Renderer& renderer_;
     bool software_ = false;
     Texture kept_;
     SDL_Rect screen_{};
     std::vector<Stamp> stamps_;
+    /// One for each depth of layers within layers.
+    std::vector<Texture> layers_;
 };
 
 }  // namespace plinkadoo

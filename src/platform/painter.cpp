@@ -111,6 +111,19 @@ void Painter::drawText(const std::string& text, const TextStyle& style, const Tr
     copyExact(cached(key, [&] { return font_.render(text, style, toPixels_.scale.x); }), style.color, at);
 }
 
+void Painter::drawLayer(double alpha, const std::function<void()>& content) {
+    std::vector<Stamp> outer = std::exchange(stamps_, {});
+    content();
+    std::vector<Stamp> layer = std::exchange(stamps_, std::move(outer));
+    // One stamp fades alike alone.
+    if (layer.size() == 1 && layer.front().layer.empty()) {
+        layer.front().color.a = toByte(alpha * layer.front().color.a / 255);
+        stamps_.push_back(std::move(layer.front()));
+    } else if (!layer.empty()) {
+        stamps_.push_back({.color = toColor(white, alpha), .layer = std::move(layer)});
+    }
+}
+
 Painter::LoadedPicture Painter::loadPicture(const Picture& picture, const std::optional<Bounds>& region,
                                             std::span<const PictureVariant> variants) const {
     const auto load = [&](const std::string& suffix) -> LoadedPicture {

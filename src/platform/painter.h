@@ -37,6 +37,7 @@ private:
     void drawPicture(const Picture& picture, const Brush& brush, const Transform& at) override;
     void drawRect(Size size, const RectStyle& style, const Transform& at) override;
     void drawText(const std::string& text, const TextStyle& style, const Transform& at) override;
+    void drawLayer(double alpha, const std::function<void()>& content) override;
 
     /// A bitmap, and how many of its pixels make a content unit.
     struct LoadedPicture {

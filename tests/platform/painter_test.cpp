@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "platform/offscreen.h"
 #include "support/rig.h"
@@ -80,6 +81,26 @@ TEST_F(Painting, CutsASheetsFrameWhateverPixelsItsFileHas) {
         EXPECT_EQ(colorAt({320, 480}, 259, 240), green) << pixelsPerUnit;
         sprite.remove();
     }
+}
+
+TEST_F(Painting, AFadingGroupFadesAsOnePictureParticlesAndAll) {
+    putPicture("dot.png", white);
+    Group& group = engine.stage().addGroup({.alpha = 0.5});
+    group.addRect({200, 200}, {.fill = red}, {.position = {100, 100}});
+    group.addRect({50, 50}, {.fill = green}, {.position = {100, 100}});
+    Emitter& emitter = scope.particles().addEmitter(group, "E", {.position = {250, 100}});
+    emitter.attach({.type = std::make_shared<ParticleType>(ParticleType{.picture = {"dot.png", {32, 48}}})});
+    emitter.fire();
+
+    const auto near = [](Color color) {
+        return testing::AllOf(testing::Field(&Color::red, testing::DoubleNear(color.red, 0.01)),
+                              testing::Field(&Color::green, testing::DoubleNear(color.green, 0.01)),
+                              testing::Field(&Color::blue, testing::DoubleNear(color.blue, 0.01)));
+    };
+    // The red square that the green one covers stays covered, and the particle fades once, with its group.
+    EXPECT_THAT(colorAt({320, 480}, 100, 100), near({0, 0.5, 0}));
+    EXPECT_THAT(colorAt({320, 480}, 30, 100), near({0.5, 0, 0}));
+    EXPECT_THAT(colorAt({320, 480}, 250, 100), near({0.5, 0.5, 0.5}));
 }
 
 TEST_F(Painting, ReachesTwentyUnitsIntoAWideScreensMarginAndNoFurther) {
