@@ -27,6 +27,14 @@ SDL_Color toColor(Color color, double alpha) {
     return {toByte(color.red), toByte(color.green), toByte(color.blue), toByte(alpha)};
 }
 
+/// Additive light: over black it is the sum, but each light hides what lies beneath by its brightest part, so that
+/// where many overlap they tend to their own colours and not to white. The software renderer blends so too.
+SDL_Color asLight(Color tint, double alpha) {
+    const double brightest = std::max({tint.red, tint.green, tint.blue});
+    if (brightest <= 0) return {};
+    return toColor({tint.red / brightest, tint.green / brightest, tint.blue / brightest}, alpha * brightest);
+}
+
 /// How often to halve a bitmap so that the renderer has little left to shrink, and still a texel for every pixel.
 int halvingsFor(double texelsPerPixel) {
     constexpr double mostShrink = 2;
@@ -178,11 +186,14 @@ void Painter::copy(const Cached& image, const SDL_FRect& to, const Brush& brush,
     if (!texture || to.w <= 0 || to.h <= 0) return;
     const bool covers = image.opaque && at.alpha >= 1 && at.rotation == 0;
     const SDL_BlendMode painted = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_Color color =
+        brush.blend == Blend::additive ? asLight(brush.tint, at.alpha) : toColor(brush.tint, at.alpha);
+    if (color.a == 0) return;
     stamps_.push_back({
         .texture = texture,
         .place = to,
-        .color = toColor(brush.tint, at.alpha),
-        .blend = brush.blend == Blend::additive ? SDL_BLENDMODE_ADD : painted,
+        .color = color,
+        .blend = brush.blend == Blend::additive ? SDL_BLENDMODE_BLEND : painted,
         .rotation = at.rotation,
         .flip = (at.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.scale.y < 0 ? SDL_FLIP_VERTICAL : 0),
     });

@@ -103,6 +103,22 @@ TEST_F(Painting, AFadingGroupFadesAsOnePictureParticlesAndAll) {
     EXPECT_THAT(colorAt({320, 480}, 250, 100), near({0.5, 0.5, 0.5}));
 }
 
+TEST_F(Painting, LightAddsOverTheDarkAndTendsToItsOwnColourNotToWhite) {
+    putPicture("dot.png", white);
+    const ParticleType light{
+        .picture = {"dot.png", {32, 48}}, .opacity = {.start = 0.5}, .blend = Blend::additive, .color = {1, 0.6, 0.5}};
+    for (const auto& [count, seen] : {std::pair{1, Color{0.5, 0.3, 0.25}}, {20, Color{1, 0.6, 0.5}}}) {
+        Emitter& emitter = scope.particles().addEmitter(engine.stage(), "E", {.position = {160, 240}});
+        emitter.attach({.type = std::make_shared<ParticleType>(light), .rate = count});
+        emitter.fire();
+        const Color found = colorAt({320, 480}, 160, 240);
+        EXPECT_NEAR(found.red, seen.red, 0.02) << count;
+        EXPECT_NEAR(found.green, seen.green, 0.02) << count;
+        EXPECT_NEAR(found.blue, seen.blue, 0.02) << count;
+        scope.particles().clear();
+    }
+}
+
 TEST_F(Painting, ReachesTwentyUnitsIntoAWideScreensMarginAndNoFurther) {
     engine.stage().addRect({2000, 2000}, {.fill = red}, {});
     engine.stage().addImage({"missing.png", {2000, 2000}}, {});
