@@ -40,6 +40,7 @@ private:
     void clear();
     void redraw(const SDL_Rect& area);
     void apply(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
+    /// Clears the layer's texture within the area, draws the layer's stamps into it, and puts it down.
     void applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
 
     SDL_Renderer& renderer_;
