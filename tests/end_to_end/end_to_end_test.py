@@ -66,7 +66,7 @@ class EndToEnd(unittest.TestCase):
         wait_for("the microphone to open", self.desktop.microphone_is_open)
         # Twice, since the end of the last may still be on its way at the stop.
         for _ in range(2):
-            self.desktop.speak(RESOURCES / "octagon.wav")
+            self.desktop.speak(read_sound(RESOURCES / "octagon.wav"))
         app.tap(94, 90)
 
         slot = self.desktop.home / "data/plinkadoo/recording1"
