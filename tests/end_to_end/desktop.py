@@ -4,12 +4,14 @@ import contextlib
 import os
 import subprocess
 import tempfile
+import threading
 import time
 from pathlib import Path
 
 import jack
 import numpy as np
 from PIL import ImageGrab
+from Xlib import X, Xatom
 from Xlib.display import Display
 from Xlib.protocol.event import ClientMessage
 
@@ -67,10 +69,39 @@ class Desktop(contextlib.ExitStack):
         )
         self.env["DISPLAY"] = f":{int(server.stdout.readline())}"
 
+    def start_window_manager(self):
+        """Does the one thing of a window manager's that the app asks for: it fills the screen with a window, and
+        gives the window back its place."""
+        display = Display(self.env["DISPLAY"])
+        screen = display.screen()
+        screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        state, fullscreen = display.intern_atom("_NET_WM_STATE"), display.intern_atom("_NET_WM_STATE_FULLSCREEN")
+        whole = {"x": 0, "y": 0, "width": screen.width_in_pixels, "height": screen.height_in_pixels}
+        places = {}
+
+        def serve():
+            # Until the display goes with the desktop.
+            with contextlib.suppress(Exception):
+                while True:
+                    event = display.next_event()
+                    if event.type != X.ClientMessage or event.client_type != state or fullscreen not in event.data[1]:
+                        continue
+                    window, action = event.window, event.data[1][0]
+                    filling = action == 1 or (action == 2 and window.id not in places)
+                    if filling and window.id not in places:
+                        place = window.get_geometry()
+                        places[window.id] = {name: getattr(place, name) for name in whole}
+                    window.configure(**(whole if filling else places.pop(window.id)))
+                    window.change_property(state, Xatom.ATOM, 32, [fullscreen] if filling else [])
+                    display.flush()
+
+        threading.Thread(target=serve, daemon=True).start()
+
     def start_sound(self):
         """A speaker and a microphone that only the test reaches, kept apart so that one cannot hear the other."""
         self.start(
-            *f"jackd --no-realtime --name {self.home.name} -d dummy --rate {SAMPLE_RATE} --capture 0 --playback 0".split(),
+            *f"jackd --no-realtime --name {self.home.name}".split(),
+            *f"-d dummy --rate {SAMPLE_RATE} --capture 0 --playback 0".split(),
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
         )
@@ -84,11 +115,10 @@ class Desktop(contextlib.ExitStack):
         self.sound.set_process_callback(self.play_and_record)
         self.sound.activate()
 
+        # ALSA, which the app's OpenAL is told to use, reaches the server through a plugin.
+        ports = f'playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}"'
         devices = self.home / "asound.conf"
-        devices.write_text(
-            f'pcm.ports {{ type jack; playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}" }}\n'
-            "pcm.!default { type plug; slave.pcm ports }\n"
-        )
+        devices.write_text(f"pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
         self.env["ALSA_CONFIG_PATH"] = str(devices)
 
     def connect_to_sound(self):
