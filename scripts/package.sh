@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# cpack asks dpkg-shlibdeps which packages hold the libraries that the program links.
-scripts/install-packages.sh dpkg-dev
+# cpack picks out the programs with `file`, and asks dpkg-shlibdeps which packages hold the libraries that they link.
+scripts/install-packages.sh file dpkg-dev
 scripts/build.sh release plinkadoo -DBUILD_TESTING=OFF -DPLINKADOO_STORE="${1:-google}"
 cd build/release
 cpack -G DEB
