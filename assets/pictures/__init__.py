@@ -3,7 +3,7 @@
     bear.svg            gives bear.png
     vertsplash.jpg.svg  gives vertsplash.jpg
     _parts.svg          gives nothing; its neighbours draw from it with <use href="_parts.svg#eye">
-    labels.py           a family: its pictures() returns {file name: SVG text}
+    labels.py           a family: its pictures() returns {file name: SVG text}; an SVG file name gives the SVG itself
     _outline.py         a module that families import
 """
 
@@ -30,7 +30,11 @@ def drawings(folder):
 
 
 def render(svg, folder, target):
-    plain_only = folder.name == "particles" or "@2x" in target.name
+    if target.suffix == ".svg":
+        target.write_text(svg)
+        return
+    # The desktop's icons are drawn at the size of each file.
+    plain_only = folder.name in ("particles", "desktop") or "@2x" in target.name
     # The SVG goes beside its source, where its references to shared parts resolve.
     with tempfile.NamedTemporaryFile("w", dir=folder, prefix=".", suffix=".svg") as source:
         source.write(svg)
