@@ -4,21 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-packages.sh libbenchmark-dev xvfb xauth pulseaudio pulseaudio-utils
+scripts/install-packages.sh libbenchmark-dev libgtest-dev libgmock-dev xvfb xauth
 scripts/build.sh release plinkadoo-bench -DPLINKADOO_BENCHMARKS=ON
 
-# Mixing is part of the app's cost, so a machine without sound gets a speaker that plays to nowhere.
-if ! pactl info &>/dev/null; then
-    sound=$(mktemp -d)
-    HOME=$sound XDG_RUNTIME_DIR=$sound pulseaudio -n --exit-idle-time=-1 --load="module-null-sink norewinds=1" \
-        --load="module-native-protocol-unix auth-anonymous=1 socket=$sound/socket" 2>/dev/null &
-    server=$!
-    trap 'kill $server; wait; rm -r "$sound"' EXIT
-    export PULSE_SERVER=unix:$sound/socket
-    until pactl info &>/dev/null; do
-        kill -0 $server
-        sleep 0.1
-    done
+# Mixing is part of the app's cost. Where no sound server listens, the mixer plays into nothing, at the same pace.
+if [[ -z ${PULSE_SERVER:-} && ! -S ${XDG_RUNTIME_DIR:-/run/user/$UID}/pulse/native ]]; then
+    export ALSOFT_DRIVERS=wave ALSOFT_CONF=$PWD/build/nowhere.conf
+    printf '[wave]\nfile = /dev/null\n' >"$ALSOFT_CONF"
 fi
 
 # On this screen the window opens at 640 x 960.

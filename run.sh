@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/build.sh release plinkadoo -DPLINKADOO_STORE="${1:-google}"
+scripts/build.sh release plinkadoo -DBUILD_TESTING=OFF -DPLINKADOO_STORE="${1:-google}"
 exec build/release/plinkadoo

@@ -3,10 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# For the end-to-end test, which brings its own display and sound server.
-scripts/install-packages.sh python3 python3-numpy python3-pil python3-xlib xvfb xdotool pulseaudio pulseaudio-utils
+# GoogleTest, and for the end-to-end test, which brings its own display and a sound server that only it uses.
+mapfile -t packages <scripts/test-packages.txt
+scripts/install-packages.sh "${packages[@]}"
 
 for preset in ${1:-release sanitize}; do
-    scripts/build.sh "$preset" all
+    scripts/build.sh "$preset" all -DBUILD_TESTING=ON
     ctest --preset "$preset" --parallel "$(nproc)"
 done

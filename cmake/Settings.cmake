@@ -32,3 +32,12 @@ setting(CREDIT_CREATOR "The Plinkadoo team" "Credits: who made the app")
 setting(CREDIT_VOICE "A computer voice" "Credits: who speaks the letters")
 setting(CREDIT_DEDICATION "Little learners" "Credits: the dedication")
 setting(CREDIT_WEB_ADDRESS "example.com/plinkadoo" "Credits: where the full credits are")
+
+# For the desktop: the software centre's entry and the Debian package.
+set(PLINKADOO_APP_ID "com.example.plinkadoo" CACHE STRING "The app's reverse-domain name, as software centres know it")
+set(PLINKADOO_LICENSE "LicenseRef-proprietary" CACHE STRING "The app's licence, as an SPDX expression")
+set(PLINKADOO_SCREENSHOT_URLS "https://example.com/plinkadoo/screenshots.png"
+    CACHE STRING "Where software centres find the screenshots, the first the main one; a list")
+set(PLINKADOO_SCREENSHOT_CAPTIONS "The title, a lesson, free play with the turtle, and the fireworks that end a lesson"
+    CACHE STRING "What each screenshot shows; a list in the same order")
+set(PLINKADOO_MAINTAINER "The Plinkadoo team <plinkadoo@example.com>" CACHE STRING "Who answers for the Debian package")

@@ -9,6 +9,10 @@ for package in "$@"; do
 done
 ((${#missing[@]})) || exit 0
 
+if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    echo "There is no sudo to install what is missing. As root (su -), run: apt-get install ${missing[*]}" >&2
+    exit 1
+fi
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
 

@@ -3,7 +3,7 @@
     bear.svg            gives bear.png
     vertsplash.jpg.svg  gives vertsplash.jpg
     _parts.svg          gives nothing; its neighbours draw from it with <use href="_parts.svg#eye">
-    labels.py           a family: its pictures() returns {file name: SVG text}
+    labels.py           a family: its pictures() returns {file name: SVG text}; an SVG file name gives the SVG itself
     _outline.py         a module that families import
 """
 
@@ -41,11 +41,15 @@ def drawings(folder):
 
 
 def zooms(folder, name):
-    plain_only = folder.name == "particles" or "@2x" in name
+    # The desktop's icons are drawn at the size of each file.
+    plain_only = folder.name in ("particles", "desktop") or "@2x" in name
     return {suffix: zoom * MORE_PIXELS.get(name, 1) for suffix, zoom in VARIANTS.items() if not plain_only or zoom == 1}
 
 
 def render(svg, folder, target):
+    if target.suffix == ".svg":
+        target.write_text(svg)
+        return
     # The SVG goes beside its source, where its references to shared parts resolve.
     with tempfile.NamedTemporaryFile("w", dir=folder, prefix=".", suffix=".svg") as source:
         source.write(svg)

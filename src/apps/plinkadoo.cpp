@@ -1,5 +1,7 @@
 #include <iostream>
 
+#include <CLI/CLI.hpp>
+
 #include "platform/desktop.h"
 #include "platform/window.h"
 #include "scenes/scene_table.h"
@@ -8,9 +10,17 @@
 
 using namespace plinkadoo;
 
-int main() try {
+int main(int argc, char** argv) try {
+    CLI::App line{"A toy phone that teaches toddlers colours, shapes, numbers and letters. F11 toggles full screen."};
+    bool fullscreen = false;
+    CLI::Option* filling = line.add_flag("--fullscreen", fullscreen, "Start full screen");
+    line.add_flag_callback(
+            "--window", [&fullscreen] { fullscreen = false; }, "Start in a window, as without either")
+        ->excludes(filling);
+    CLI11_PARSE(line, argc, argv);
+
     const std::filesystem::path resources = findResources(appName);
-    Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area}};
+    Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area, .fullscreen = fullscreen}};
     DesktopSystem system;
     Observer nobody;
     const Devices devices{.system = system,

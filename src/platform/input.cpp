@@ -1,6 +1,12 @@
 #include "platform/input.h"
 
 namespace plinkadoo {
+namespace {
+
+/// How long the pointer may stand still over the scene, in milliseconds.
+constexpr std::uint64_t stillFor = 2000;
+
+}  // namespace
 
 void Input::handle(const SDL_Event& event, Size window) {
     const auto mouse = [&](Phase phase, int x, int y) {
@@ -39,6 +45,23 @@ void Input::touch(Finger finger, Phase phase, Vec inWindow, Size window) {
     // A finger that holds nothing, such as a thumb resting on the backdrop, gives way to a new one.
     if (phase == Phase::began && !engine_.touchHasFocus()) followed_ = finger;
     if (finger == followed_) engine_.touch(phase, engine_.content.fitInto(window).invert(inWindow));
+}
+
+void Pointer::handle(const SDL_Event& event) {
+    if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION) show(false);
+    if (event.type != SDL_MOUSEMOTION || event.motion.which == SDL_TOUCH_MOUSEID) return;
+    lastMoved_ = SDL_GetTicks64();
+    show(true);
+}
+
+void Pointer::update() {
+    if (shown_ && SDL_GetTicks64() - lastMoved_ >= stillFor) show(false);
+}
+
+void Pointer::show(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace plinkadoo

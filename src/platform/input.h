@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,21 @@ private:
 
     Engine& engine_;
     std::optional<Finger> followed_;
+};
+
+/// Keeps the mouse pointer off the scene while a child plays by touch: a finger hides it, and so does a moment
+/// without moving. The mouse's next movement shows it again.
+class Pointer {
+public:
+    void handle(const SDL_Event& event);
+    /// Call it every frame.
+    void update();
+
+private:
+    void show(bool shown);
+
+    bool shown_ = true;
+    std::uint64_t lastMoved_ = SDL_GetTicks64();
 };
 
 }  // namespace plinkadoo

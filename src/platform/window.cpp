@@ -65,6 +65,7 @@ Window::Window(const Settings& settings)
     if (const Surface icon{IMG_Load(settings.icon.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
     // Keys are never typed here, so no input method should pop up for them.
     SDL_StopTextInput();
+    setFullscreen(settings.fullscreen);
     SDL_ShowWindow(window_.get());
 }
 
@@ -95,6 +96,7 @@ void Window::run(Engine& engine) {
         if (ran == mostFramesAtOnce) nextFrame = RealClock::now() + Frames{1};
         if (ran == 0) continue;
         speaker.update();
+        pointer_.update();
         show(engine);
     }
 }
@@ -107,6 +109,7 @@ void Window::show(const Engine& engine) {
 void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
+        case SDL_KEYDOWN: handleWindowKey(event.key); break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: painter_.forgetTextures(); break;
         case SDL_APP_WILLENTERBACKGROUND: setSuspended(true, engine); break;
@@ -119,6 +122,17 @@ void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     input.handle(event, {1.0 * width, 1.0 * height});
+    pointer_.handle(event);
+}
+
+void Window::handleWindowKey(const SDL_KeyboardEvent& key) {
+    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (key.keysym.sym == SDLK_F11 && key.repeat == 0) setFullscreen(!fullscreen);
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    // At the desktop's own size, so that nothing flickers for a change of mode.
+    SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Window::setSuspended(bool suspended, Engine& engine) {

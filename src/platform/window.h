@@ -21,6 +21,8 @@ public:
         Size content;
         /// Without a size, one that suits the desktop.
         std::optional<Size> size;
+        /// Filling the screen, as F11 toggles.
+        bool fullscreen = false;
     };
 
     /// Throws if there is no display.
@@ -46,11 +48,14 @@ private:
     void show(const Engine& engine);
     void handle(const SDL_Event& event, Engine& engine, Input& input);
     void setSuspended(bool suspended, Engine& engine);
+    void setFullscreen(bool fullscreen);
+    void handleWindowKey(const SDL_KeyboardEvent& key);
 
     Video video_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Renderer renderer_;
     Painter painter_;
+    Pointer pointer_;
     bool closed_ = false;
     bool suspended_ = false;
 };

@@ -4,17 +4,21 @@ import contextlib
 import os
 import subprocess
 import tempfile
+import threading
 import time
 from pathlib import Path
 
+import jack
 import numpy as np
 from PIL import ImageGrab
+from Xlib import X, Xatom
 from Xlib.display import Display
 from Xlib.protocol.event import ClientMessage
 
 # Seconds. Only a failing test waits this long.
 PATIENCE = 90
-SAMPLE_RATE = 48000
+# The app's own: ALSA's plugin for the sound server below converts no rates.
+SAMPLE_RATE = 44100
 
 
 def wait_for(what, condition):
@@ -38,8 +42,10 @@ class Desktop(contextlib.ExitStack):
             "HOME": str(self.home),
             "XDG_DATA_HOME": str(self.home / "data"),
             "XDG_RUNTIME_DIR": str(self.home),
-            "PULSE_SERVER": f"unix:{self.home}/sound",
+            # Sound reaches only a server of the desktop's own, and only once start_sound has started it.
+            "ALSOFT_DRIVERS": "alsa",
             "ALSA_CONFIG_PATH": os.devnull,
+            "JACK_DEFAULT_SERVER": self.home.name,
             "DBUS_SESSION_BUS_ADDRESS": "disabled:",
             # The graphics drivers leak. The tests that need no window look for the app's own leaks.
             "ASAN_OPTIONS": "detect_leaks=0",
@@ -63,38 +69,83 @@ class Desktop(contextlib.ExitStack):
         )
         self.env["DISPLAY"] = f":{int(server.stdout.readline())}"
 
+    def start_window_manager(self):
+        """Does the one thing of a window manager's that the app asks for: it fills the screen with a window, and
+        gives the window back its place."""
+        display = Display(self.env["DISPLAY"])
+        screen = display.screen()
+        screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        state, fullscreen = display.intern_atom("_NET_WM_STATE"), display.intern_atom("_NET_WM_STATE_FULLSCREEN")
+        whole = {"x": 0, "y": 0, "width": screen.width_in_pixels, "height": screen.height_in_pixels}
+        places = {}
+
+        def serve():
+            # Until the display goes with the desktop.
+            with contextlib.suppress(Exception):
+                while True:
+                    event = display.next_event()
+                    if event.type != X.ClientMessage or event.client_type != state or fullscreen not in event.data[1]:
+                        continue
+                    window, action = event.window, event.data[1][0]
+                    filling = action == 1 or (action == 2 and window.id not in places)
+                    if filling and window.id not in places:
+                        place = window.get_geometry()
+                        places[window.id] = {name: getattr(place, name) for name in whole}
+                    window.configure(**(whole if filling else places.pop(window.id)))
+                    window.change_property(state, Xatom.ATOM, 32, [fullscreen] if filling else [])
+                    display.flush()
+
+        threading.Thread(target=serve, daemon=True).start()
+
     def start_sound(self):
-        """Two null sinks, so that the microphone cannot hear the speaker."""
-        sink = f"module-null-sink rate={SAMPLE_RATE} norewinds=1 sink_name="
+        """A speaker and a microphone that only the test reaches, kept apart so that one cannot hear the other."""
         self.start(
-            *"pulseaudio -n --exit-idle-time=-1 --realtime=no --high-priority=no --disable-shm".split(),
-            f"--load={sink}speaker",
-            f"--load={sink}microphone",
-            f"--load=module-native-protocol-unix auth-anonymous=1 socket={self.home}/sound",
+            *f"jackd --no-realtime --name {self.home.name}".split(),
+            *f"-d dummy --rate {SAMPLE_RATE} --capture 0 --playback 0".split(),
+            stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
         )
-        wait_for("the sound server", lambda: self.run("pactl", "set-default-sink", "speaker").returncode == 0)
-        self.run("pactl", "set-default-source", "microphone.monitor").check_returncode()
+        # Or every try before the server is up would say so on standard error.
+        jack.set_error_function(lambda message: None)
+        self.sound = wait_for("the sound server", self.connect_to_sound)
+        self.callback(self.sound.close)
+        self.speaker = self.sound.inports.register("speaker")
+        self.microphone = self.sound.outports.register("microphone")
+        self.heard, self.voice = [], [np.zeros(0, np.float32), 0]
+        self.sound.set_process_callback(self.play_and_record)
+        self.sound.activate()
+
+        # ALSA, which the app's OpenAL is told to use, reaches the server through a plugin.
+        ports = f'playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}"'
+        devices = self.home / "asound.conf"
+        devices.write_text(f"pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
+        self.env["ALSA_CONFIG_PATH"] = str(devices)
+
+    def connect_to_sound(self):
+        try:
+            return jack.Client("desktop", no_start_server=True, servername=self.home.name)
+        except jack.JackOpenError:
+            return None
+
+    def play_and_record(self, frames):
+        self.heard.append(self.speaker.get_array() * 32768)
+        voice = self.voice
+        said = voice[0][voice[1] : voice[1] + frames]
+        voice[1] += len(said)
+        self.microphone.get_array()[:] = np.pad(said, (0, frames - len(said)))
 
     def listen(self):
         """Returns a function that gives all that the speaker has played since."""
-        file = self.home / "heard.raw"
-        with file.open("wb") as out:
-            self.start(
-                *f"parec -d speaker.monitor --format=s16le --channels=1 --rate={SAMPLE_RATE} --latency-msec=50".split(),
-                stdout=out,
-            )
-        wait_for("the speaker's first samples", lambda: file.stat().st_size)
-        return lambda: np.fromfile(file, "<i2").astype(float)
+        since = len(self.heard)
+        return lambda: np.concatenate(self.heard[since:])
 
-    def speak(self, file):
-        self.run("paplay", "-d", "microphone", file).check_returncode()
+    def speak(self, samples):
+        """Says the samples into the microphone, and returns once they have all been said."""
+        voice = self.voice = [(samples / 32768).astype(np.float32), 0]
+        wait_for("the end of the speech", lambda: voice[1] == len(voice[0]))
 
     def microphone_is_open(self):
-        sources = [line.split() for line in self.run("pactl", "list", "short", "sources").stdout.splitlines()]
-        microphone = next(source[0] for source in sources if source[1] == "microphone.monitor")
-        listeners = self.run("pactl", "list", "short", "source-outputs").stdout.splitlines()
-        return any(listener.split()[1] == microphone for listener in listeners)
+        return bool(self.sound.get_all_connections(self.microphone))
 
 
 def stop(process):

@@ -6,6 +6,8 @@ import shutil
 import unittest
 from pathlib import Path
 
+from PIL import Image
+
 from desktop import App, Desktop, wait_for
 from recognition import RESOURCES, contains, picture_error, read_sound
 
@@ -66,7 +68,7 @@ class EndToEnd(unittest.TestCase):
         wait_for("the microphone to open", self.desktop.microphone_is_open)
         # Twice, since the end of the last may still be on its way at the stop.
         for _ in range(2):
-            self.desktop.speak(RESOURCES / "octagon.wav")
+            self.desktop.speak(read_sound(RESOURCES / "octagon.wav"))
         app.tap(94, 90)
 
         slot = self.desktop.home / "data/plinkadoo/recording1"
@@ -81,14 +83,25 @@ class EndToEnd(unittest.TestCase):
         self.desktop.run(os.environ["CMAKE"], "--install", BUILD, "--prefix", prefix).check_returncode()
         launcher = configparser.ConfigParser()
         launcher.read(prefix / "share/applications/plinkadoo.desktop")
-        program = prefix / "bin" / launcher["Desktop Entry"]["Exec"]
-        self.assertTrue(list(prefix.glob(f"share/icons/hicolor/*/apps/{launcher['Desktop Entry']['Icon']}.png")))
+        name, *options = launcher["Desktop Entry"]["Exec"].split()
+        program = prefix / "bin" / name
+        icon = launcher["Desktop Entry"]["Icon"]
+        icons = {file.parts[-3]: file for file in prefix.glob(f"share/icons/hicolor/*/apps/{icon}.*")}
+        self.assertEqual(icons.keys(), {"48x48", "64x64", "128x128", "256x256", "512x512", "scalable"})
+        for size, file in icons.items():
+            self.assertEqual(size, "scalable" if file.suffix == ".svg" else "x".join(map(str, Image.open(file).size)))
         self.assert_refuses_to_start(program, "no display")
 
-        # There is no sound server, and a file is in the way of the documents folder.
-        self.desktop.start_display(SCREEN)
+        # There is no sound server, and a file is in the way of the documents folder. Full screen is two pixels a unit.
+        self.desktop.start_display("640x960")
+        self.desktop.start_window_manager()
         (self.desktop.home / "data").touch()
-        app = App(self.desktop, program)
+        app = App(self.desktop, program, *options)
+        wait_to_see(app, "vertsplash.jpg", (160, 240))
+        self.assertEqual(app.geometry(), [0, 0, 640, 960])
+        app.xdotool("key", "F11")
+        wait_for("a window", lambda: app.geometry()[2] < 640)
+        app.xdotool("key", "F11")
         wait_to_see(app, "vertsplash.jpg", (160, 240))
         # By then the splash has played its sounds, and the launch has been counted.
         wait_for("the splash to end", lambda: picture_error(app.screenshot(), "vertsplash.jpg", (160, 240)) > 0)

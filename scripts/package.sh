@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the app and makes its Debian package in build/release:
+# scripts/package.sh [apple|google|amazon|samsung|nook|windows|other]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# cpack picks out the programs with `file`, and asks dpkg-shlibdeps which packages hold the libraries that they link.
+scripts/install-packages.sh file dpkg-dev
+scripts/build.sh release plinkadoo -DBUILD_TESTING=OFF -DPLINKADOO_STORE="${1:-google}"
+cd build/release
+cpack -G DEB
