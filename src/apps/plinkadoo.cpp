@@ -10,6 +10,9 @@ using namespace plinkadoo;
 
 int main() try {
     const std::filesystem::path resources = findResources(appName);
+    // Two copies would each save their own stars over the other's.
+    const std::filesystem::path documents = findDocuments(appName);
+    const Descriptor onlyCopy = keepFolder(documents);
     Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area}};
     DesktopSystem system;
     Observer nobody;
@@ -19,7 +22,7 @@ int main() try {
                           .typesetter = window.font,
                           .info = {.screenPixels = window.pixels()},
                           .resources = resources,
-                          .documents = findDocuments(appName)};
+                          .documents = documents};
 
     Engine engine{config(), devices, nobody};
     Startup startup{engine, buildSettings(Store::PLINKADOO_STORE), sceneTable()};
