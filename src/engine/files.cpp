@@ -1,5 +1,6 @@
 #include "engine/files.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -43,19 +44,16 @@ std::pair<Found, Descriptor> openToRead(const std::filesystem::path& file) {
 FileContent readFile(const std::filesystem::path& file, std::size_t limit) {
     const auto [found, in] = openToRead(file);
     if (found != Found::file) return {.found = found};
-    // One byte more than the limit tells a file that is too long.
-    std::string content(limit + 1, '\0');
-    std::size_t size = 0;
-    while (size < content.size()) {
-        const ssize_t got = ::read(in.get(), content.data() + size, content.size() - size);
+    std::string content;
+    std::array<char, 1 << 16> piece{};
+    while (content.size() <= limit) {
+        const ssize_t got = ::read(in.get(), piece.data(), piece.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return {.found = Found::unreadable};
-        if (got == 0) break;
-        size += got;
+        if (got == 0) return {.found = Found::file, .content = std::move(content)};
+        content.append(piece.data(), got);
     }
-    if (size > limit) return {.found = Found::file, .tooLong = true};
-    content.resize(size);
-    return {.found = Found::file, .content = std::move(content)};
+    return {.found = Found::file, .tooLong = true};
 }
 
 bool replaceFile(const std::filesystem::path& file, std::string_view content) {
