@@ -32,22 +32,22 @@ Descriptor::~Descriptor() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::pair<Found, Descriptor> openToRead(const std::filesystem::path& file) {
+OpenFile openToRead(const std::filesystem::path& file) {
     // Opening a pipe to read would wait for someone to write to it.
     Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (!in) return {errno == ENOENT ? Found::nothing : Found::unreadable, Descriptor{}};
+    if (!in) return {.found = errno == ENOENT ? Found::nothing : Found::unreadable};
     struct stat status {};
-    if (::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {Found::unreadable, Descriptor{}};
-    return {Found::file, std::move(in)};
+    if (::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {.found = Found::unreadable};
+    return {.found = Found::file, .descriptor = std::move(in)};
 }
 
 FileContent readFile(const std::filesystem::path& file, std::size_t limit) {
-    const auto [found, in] = openToRead(file);
-    if (found != Found::file) return {.found = found};
+    const OpenFile in = openToRead(file);
+    if (in.found != Found::file) return {.found = in.found};
     std::string content;
     std::array<char, 1 << 16> piece{};
     while (content.size() <= limit) {
-        const ssize_t got = ::read(in.get(), piece.data(), piece.size());
+        const ssize_t got = ::read(in.descriptor.get(), piece.data(), piece.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return {.found = Found::unreadable};
         if (got == 0) return {.found = Found::file, .content = std::move(content)};

@@ -10,7 +10,8 @@ namespace plinkadoo {
 /// An open file, closed with this object.
 class Descriptor {
 public:
-    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
     Descriptor(Descriptor&& other) noexcept : descriptor_(other.release()) {}
     Descriptor& operator=(Descriptor&& other) noexcept {
         std::swap(descriptor_, other.descriptor_);
@@ -23,14 +24,20 @@ public:
     int release() { return std::exchange(descriptor_, -1); }
 
 private:
-    int descriptor_;
+    int descriptor_ = -1;
 };
 
 /// What stands in a file's place. Anything but a regular file that can be read is unreadable.
 enum class Found { file, nothing, unreadable };
 
+struct OpenFile {
+    Found found = Found::nothing;
+    /// Open only if a file was found.
+    Descriptor descriptor;
+};
+
 /// Opens a regular file for reading, without waiting for whatever else may stand in its place.
-std::pair<Found, Descriptor> openToRead(const std::filesystem::path& file);
+OpenFile openToRead(const std::filesystem::path& file);
 
 struct FileContent {
     Found found = Found::nothing;

@@ -22,11 +22,11 @@ SoundFileHandle openForWriting(const std::filesystem::path& file, SoundFormat fo
 }  // namespace
 
 std::optional<SoundReader> SoundReader::open(const std::filesystem::path& file) {
-    auto [found, in] = openToRead(file);
-    if (found != Found::file) return std::nullopt;
+    OpenFile in = openToRead(file);
+    if (in.found != Found::file) return std::nullopt;
     const Quiet quiet;
     SF_INFO info{};
-    SoundReader reader{{sf_open_fd(in.release(), SFM_READ, &info, SF_TRUE), sf_close}};
+    SoundReader reader{{sf_open_fd(in.descriptor.release(), SFM_READ, &info, SF_TRUE), sf_close}};
     if (!reader.file_ || info.frames <= 0 || info.samplerate <= 0) return std::nullopt;
     reader.sampleRate_ = info.samplerate;
     reader.channels_ = info.channels;
