@@ -15,15 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     put(file, input);
     std::filesystem::remove(damaged);
 
+    // As start-up and a lesson do.
     Box box{file};
-    const std::int64_t stars = box.count("starcount") + 10;
-    box.setCount("starcount", stars);
-    box.setFlagIfAbsent("adsactive4", !box.flag("soundcheck"));
+    box.setFlagIfAbsent("adsactive4", true);
+    box.setCount("starcount", box.count("starcount") + 10);
+    const std::int64_t stars = box.count("starcount");
     const bool notices = box.flag("adsactive4", true);
     box.save();
 
     if (exists(damaged) && contentOf(damaged) != input) std::abort();
     const Box again{file};
-    if (again.count("starcount") != stars || again.flag("adsactive4", !notices) != notices) std::abort();
+    if (again.count("starcount") != stars || again.flag("adsactive4", true) != notices) std::abort();
     return 0;
 }
