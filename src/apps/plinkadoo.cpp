@@ -20,6 +20,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(line, argc, argv);
 
     const std::filesystem::path resources = findResources(appName);
+    // Two copies would each save their own stars over the other's.
+    const std::filesystem::path documents = findDocuments(appName);
+    const Descriptor onlyCopy = keepFolder(documents);
     Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area, .fullscreen = fullscreen}};
     DesktopSystem system;
     Observer nobody;
@@ -29,7 +32,7 @@ int main(int argc, char** argv) try {
                           .typesetter = window.font,
                           .info = {.screenPixels = window.pixels()},
                           .resources = resources,
-                          .documents = findDocuments(appName)};
+                          .documents = documents};
 
     Engine engine{config(), devices, nobody};
     Startup startup{engine, buildSettings(Store::PLINKADOO_STORE), sceneTable()};

@@ -1,6 +1,8 @@
 #include "engine/box.h"
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -15,14 +17,15 @@ constexpr std::size_t largestFile = 1 << 20;
 /// Up to here a double holds every whole number, and a count can still grow without overflowing.
 constexpr double largestCount = 0x1p53;
 
-json load(const std::filesystem::path& file) {
+/// The values of a JSON object; nothing if the text is not one.
+std::optional<json> parse(const std::string& text) {
     // Nested values are dropped as they are read: writing deep ones back would overflow the stack.
     const auto flatOnly = [](int depth, json::parse_event_t event, json&) {
         return depth == 0 || event == json::parse_event_t::key || event == json::parse_event_t::value;
     };
-    const json parsed = json::parse(readFile(file, largestFile).value_or(""), flatOnly, false);
+    const json parsed = json::parse(text, flatOnly, false);
+    if (!parsed.is_object()) return std::nullopt;
     json values = json::object();
-    if (!parsed.is_object()) return values;
     for (const auto& [key, value] : parsed.items()) {
         if (value.is_primitive()) values[key] = value;
     }
@@ -31,7 +34,9 @@ json load(const std::filesystem::path& file) {
 
 }  // namespace
 
-Box::Box(std::filesystem::path file) : file_(std::move(file)), values_(std::make_unique<json>(load(file_))) {}
+Box::Box(std::filesystem::path file) : file_(std::move(file)), values_(std::make_unique<json>(json::object())) {
+    load();
+}
 
 Box::~Box() = default;
 
@@ -72,8 +77,22 @@ void Box::set(const std::string& key, const json& value) {
     stored = value;
 }
 
+void Box::load() {
+    const FileContent read = readFile(file_, largestFile);
+    std::optional<json> values = read.found == Found::file && !read.tooLong ? parse(read.content) : std::nullopt;
+    if (values) {
+        *values_ = std::move(*values);
+    } else if (read.found == Found::file) {
+        // Kept for whoever can mend it. Only the newest is kept, so that they cannot pile up.
+        const std::string damaged = file_.string() + ".damaged";
+        savable_ = std::rename(file_.c_str(), damaged.c_str()) == 0;
+    } else {
+        savable_ = read.found == Found::nothing;
+    }
+}
+
 void Box::save() {
-    if (changed_) changed_ = !replaceFile(file_, values_->dump(2) + '\n');
+    if (changed_ && savable_) changed_ = !replaceFile(file_, values_->dump(2) + '\n');
 }
 
 }  // namespace plinkadoo

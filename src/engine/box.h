@@ -9,8 +9,9 @@
 
 namespace plinkadoo {
 
-/// Named values that survive a restart, kept as one flat JSON object. A damaged file reads as empty, and a value of
-/// the wrong kind as its default.
+/// Named values that survive a restart, kept as one flat JSON object. A damaged file, or one that is too long, is set
+/// aside as "<file>.damaged" and the box starts empty; a value of the wrong kind reads as its default. What stands in
+/// the file's place and cannot be read is left alone: the values then live in memory only.
 class Box {
 public:
     explicit Box(std::filesystem::path file);
@@ -30,11 +31,14 @@ public:
     void save();
 
 private:
+    void load();
     void set(const std::string& key, const nlohmann::json& value);
 
     std::filesystem::path file_;
     std::unique_ptr<nlohmann::json> values_;
     bool changed_ = false;
+    /// False while something that could not be read stands in the file's place.
+    bool savable_ = true;
 };
 
 }  // namespace plinkadoo

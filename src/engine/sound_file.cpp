@@ -5,6 +5,7 @@
 
 #include <sndfile.h>
 
+#include "engine/files.h"
 #include "engine/quiet.h"
 
 namespace plinkadoo {
@@ -13,15 +14,19 @@ namespace {
 SoundFileHandle openForWriting(const std::filesystem::path& file, SoundFormat format, int sampleRate) {
     const int container = format == SoundFormat::aiff ? SF_FORMAT_AIFF : SF_FORMAT_WAV;
     SF_INFO info{.samplerate = sampleRate, .channels = 1, .format = container | SF_FORMAT_PCM_16};
-    return {sf_open(file.c_str(), SFM_WRITE, &info), sf_close};
+    Descriptor out = createAfresh(file);
+    if (!out) return {nullptr, sf_close};
+    return {sf_open_fd(out.release(), SFM_WRITE, &info, SF_TRUE), sf_close};
 }
 
 }  // namespace
 
 std::optional<SoundReader> SoundReader::open(const std::filesystem::path& file) {
+    OpenFile in = openToRead(file);
+    if (in.found != Found::file) return std::nullopt;
     const Quiet quiet;
     SF_INFO info{};
-    SoundReader reader{{sf_open(file.c_str(), SFM_READ, &info), sf_close}};
+    SoundReader reader{{sf_open_fd(in.descriptor.release(), SFM_READ, &info, SF_TRUE), sf_close}};
     if (!reader.file_ || info.frames <= 0 || info.samplerate <= 0) return std::nullopt;
     reader.sampleRate_ = info.samplerate;
     reader.channels_ = info.channels;

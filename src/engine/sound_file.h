@@ -15,7 +15,7 @@ using SoundFileHandle = std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)
 /// Reads a WAV, AIFF or MP3 file piece by piece, mixed down to mono.
 class SoundReader {
 public:
-    /// Nothing if the file is missing, is not sound or holds no sample.
+    /// Nothing if the file is missing, is no regular file, is not sound or holds no sample.
     static std::optional<SoundReader> open(const std::filesystem::path& file);
 
     int sampleRate() const { return sampleRate_; }
@@ -37,7 +37,7 @@ private:
 
 enum class SoundFormat { wav, aiff };
 
-/// Writes mono sound as it comes.
+/// Writes mono sound as it comes, into a file made afresh.
 class SoundWriter {
 public:
     SoundWriter(const std::filesystem::path& file, SoundFormat format, int sampleRate);

@@ -1,6 +1,10 @@
 #include "platform/desktop.h"
 
+#include <cerrno>
 #include <ctime>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include "platform/sdl.h"
 
@@ -27,6 +31,16 @@ std::filesystem::path findResources(const std::string& appName) {
 std::filesystem::path findDocuments(const std::string& appName) {
     const Handle<char, SDL_free> folder{SDL_GetPrefPath("", appName.c_str())};
     return folder ? folder.get() : "/dev/null";
+}
+
+Descriptor keepFolder(const std::filesystem::path& folder) {
+    // The system lets go of the lock with the process, so that a crash leaves none behind. Programs that the app
+    // starts, such as a browser, do not inherit it.
+    Descriptor kept{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (kept && ::flock(kept.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("already running on " + folder.string());
+    }
+    return kept;
 }
 
 }  // namespace plinkadoo

@@ -54,7 +54,9 @@ void prompt(App& app) {
 
 void checkRating(App& app) {
     constexpr std::size_t longerThanAnyState = 3;
-    const std::string state = readFile(stateFile(app), longerThanAnyState).value_or(fresh);
+    const FileContent read = readFile(stateFile(app), longerThanAnyState);
+    // Only a missing file is a first launch. One that cannot be read is left alone, as an unknown state is.
+    const std::string state = read.found == Found::nothing ? fresh : read.content;
     if (state == fresh) write(app, counted);
     if (state == counted) write(app, app.store.otherapp ? done : due);
     if (state == due) prompt(app);

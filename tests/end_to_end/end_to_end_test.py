@@ -111,6 +111,24 @@ class EndToEnd(unittest.TestCase):
         shutil.rmtree(prefix / "share/plinkadoo")
         self.assert_refuses_to_start(program, "resources folder")
 
+    def test_a_second_copy_leaves_at_once_and_a_crash_keeps_no_copy_out(self):
+        self.desktop.start_display(SCREEN)
+        program = BUILD / "plinkadoo-google"
+        first = App(self.desktop, program)
+        data = self.desktop.home / "data/plinkadoo"
+        wait_for("the launch to be counted", (data / "rating.data").exists)
+        saved = {file.name: file.read_bytes() for file in data.iterdir()}
+
+        second = self.desktop.run(program)
+        self.assertEqual(second.returncode, 1)
+        self.assertRegex(second.stderr, r"\Aplinkadoo: already running on .*\n\Z")
+        self.assertEqual({file.name: file.read_bytes() for file in data.iterdir()}, saved)
+        first.check_running()
+
+        first.process.kill()
+        first.process.wait()
+        self.assertEqual(App(self.desktop, program).close(), (0, ""))
+
     def assert_refuses_to_start(self, program, reason):
         result = self.desktop.run(program)
         self.assertEqual(result.returncode, 1)

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "support/rig.h"
 
 namespace plinkadoo {
@@ -41,7 +43,8 @@ TEST_F(Sounds, AnyFreeChannelSparesTheFirstEight) {
 TEST_F(Sounds, WhatIsMissingCorruptEmptyOrReleasedPlaysNothing) {
     put(folder / "corrupt.wav", "RIFF and then nonsense");
     putSound(folder / "empty.wav", 0);
-    for (const char* file : {"missing.wav", "corrupt.wav", "empty.wav"}) {
+    ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const char* file : {"missing.wav", "corrupt.wav", "empty.wav", "pipe.wav"}) {
         scope.loadSound(file).play({.onComplete = note(file)});
         scope.openRecording(file).play();
     }
@@ -50,7 +53,7 @@ TEST_F(Sounds, WhatIsMissingCorruptEmptyOrReleasedPlaysNothing) {
     released.play();
     EXPECT_EQ(engine.stats(), EngineStats{});
     runFrames(1);
-    EXPECT_EQ(log.size(), 3);
+    EXPECT_EQ(log.size(), 4);
 }
 
 TEST_F(Sounds, AStreamLoopsWithoutAGap) {
@@ -96,10 +99,12 @@ TEST_F(Recordings, ThatFailOrAreDroppedLeaveTheOldFileAndNoDraft) {
     recorder.start();
     EXPECT_FALSE(recorder.stop()) << "no sample";
 
-    std::filesystem::create_symlink("/dev/full", draftOf(file));
-    recorder.start();
-    runFrames(5);
-    EXPECT_FALSE(recorder.stop()) << "full disk";
+    {
+        const FullDisk full;
+        recorder.start();
+        runFrames(5);
+        EXPECT_FALSE(recorder.stop()) << "full disk";
+    }
 
     recorder.start();
     runFrames(5);
@@ -107,6 +112,18 @@ TEST_F(Recordings, ThatFailOrAreDroppedLeaveTheOldFileAndNoDraft) {
     EXPECT_FALSE(microphone.isOpen());
     EXPECT_EQ(contentOf(file), "the old recording");
     EXPECT_FALSE(exists(draftOf(file)));
+}
+
+TEST_F(Recordings, NeverFollowALinkInTheDraftsPlace) {
+    const auto elsewhere = folder / "elsewhere";
+    put(elsewhere, "precious");
+    Recorder& recorder = scope.addRecorder("slot.aif");
+    create_symlink(elsewhere, draftOf(folder / "slot.aif"));
+    recorder.start();
+    runFrames(3);
+    EXPECT_TRUE(recorder.stop());
+    EXPECT_TRUE(contentOf(elsewhere) == "precious");
+    EXPECT_EQ(Clip::open(folder / "slot.aif", Loading::stream)->length, 100ms);
 }
 
 }  // namespace

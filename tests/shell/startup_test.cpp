@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "support/player.h"
 
 namespace plinkadoo {
@@ -44,6 +46,30 @@ TEST_F(Launch, StoresOnlyTheDefaultsThatAreAbsent) {
     EXPECT_EQ(stored.count("starcount"), 40);
     EXPECT_TRUE(stored.flag("adsactive4"));
     EXPECT_FALSE(stored.flag("soundcheck", true));
+}
+
+TEST_F(Launch, LeavesAloneWhatItCannotRead) {
+    put(settings, R"({"starcount": 40})");
+    put(rating, "1");
+    {
+        const Unreadable lockedSettings{settings};
+        const Unreadable lockedRating{rating};
+        EXPECT_EQ(launch()->stars(), 0);
+    }
+    EXPECT_EQ(contentOf(settings), R"({"starcount": 40})");
+    EXPECT_EQ(contentOf(rating), "1");
+}
+
+TEST_F(Launch, NeverWaitsForWhatStandsInTheDocumentsFolder) {
+    put(folder.path() / "rectogle.json", R"({"rec1": true, "posrec1": true})");
+    const Names pipes{"settings.json", "rating.data", "recording1.aif", "posrecording1.aif"};
+    for (const std::string& name : pipes) ASSERT_EQ(::mkfifo((folder.path() / name).c_str(), 0600), 0);
+    launch();
+    for (const char* scene : {"playcolors", "learnshapes"}) {
+        const auto child = Player::in(scene, {.documents = folder.path()});
+        child->wait(1s);
+    }
+    for (const std::string& name : pipes) EXPECT_TRUE(is_fifo(folder.path() / name)) << name;
 }
 
 TEST_F(Launch, OnlyTheAppleBuildChecksTheSoundAndOnlyOnce) {

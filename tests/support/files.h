@@ -1,8 +1,14 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/files.h"
 #include "engine/sound_file.h"
@@ -14,7 +20,8 @@ inline void put(const std::filesystem::path& file, const std::string& content) {
 }
 
 inline std::string contentOf(const std::filesystem::path& file) {
-    return readFile(file, 1 << 21).value_or("(no file)");
+    const FileContent read = readFile(file, 1 << 21);
+    return read.found == Found::file ? read.content : "(no file)";
 }
 
 /// A sound file of a given length, at a thousand samples a second.
@@ -23,5 +30,46 @@ inline void putSound(const std::filesystem::path& file, std::size_t millis) {
     writer.write(Samples(millis, 100));
     writer.finish();
 }
+
+/// Takes away the leave to read a file while it lives, from root too, whose power to read anything this thread gives
+/// up meanwhile.
+class Unreadable {
+public:
+    explicit Unreadable(std::filesystem::path file) : file_(std::move(file)) {
+        std::filesystem::permissions(file_, std::filesystem::perms::none);
+        ::syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        ::syscall(SYS_capset, &header_, lowered);
+    }
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+    ~Unreadable() {
+        ::syscall(SYS_capset, &header_, saved_);
+        std::filesystem::permissions(file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+
+private:
+    std::filesystem::path file_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
+
+/// Lets no file of this process grow past a few bytes while it lives, as a full disk would.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit full{.rlim_cur = 4, .rlim_max = saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
 
 }  // namespace plinkadoo
