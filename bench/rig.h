@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson.h"
 #include "platform/desktop.h"
 #include "platform/openal.h"
 #include "platform/painter.h"
@@ -11,7 +12,7 @@
 namespace plinkadoo {
 
 /// The app on the real renderer and speaker, with nothing cached and a clock that the benchmark turns.
-struct Rig : Observer {
+struct Rig {
     static constexpr int width = 640, height = 960;
 
     /// Makes every run the same.
@@ -20,6 +21,7 @@ struct Rig : Observer {
     };
 
     Rig() {
+        lesson.attach(engine);
         speaker.open();
         // As on the splash: the driver's first picture is not a scene's cost.
         Image& backdrop = addBackdrop(engine.stage(), "vertsplash.jpg");
@@ -41,6 +43,7 @@ struct Rig : Observer {
     OpenAlSpeaker speaker;
     OpenAlMicrophone microphone;
     TemporaryFolder documents;
+    Lesson lesson;
     Engine engine{config(),
                   {.system = system,
                    .speaker = speaker,
@@ -49,7 +52,7 @@ struct Rig : Observer {
                    .info = {.screenPixels = {width, height}},
                    .resources = findResources(appName),
                    .documents = documents.path()},
-                  *this};
+                  lesson};
     Startup startup{engine, buildSettings(Store::google), sceneTable()};
 };
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +15,10 @@
 namespace plinkadoo {
 namespace {
 
-/// Past the splash and the crossfade.
-constexpr int picturesUntilTitle = 200;
-constexpr int picturesMeasured = 150;
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
 
-/// One of the two compared programs, on its first launch, watched from outside.
+/// One of the compared programs, on its first launch, watched from outside.
 class Program {
 public:
     explicit Program(const std::string& command) {
@@ -30,31 +30,31 @@ public:
     }
     ~Program() { ::kill(process_, SIGTERM); }
 
-    /// Returns the size of the last.
-    SDL_Point awaitPictures(int count) {
+    /// Returns the size of the first.
+    SDL_Point awaitFirstPicture() {
         SDL_Point size{};
-        for (; count > 0; --count) {
-            if (std::fscanf(output_.get(), "%d %d", &size.x, &size.y) != 2) throw std::runtime_error("no picture came");
-        }
+        if (std::fscanf(output_.get(), "%d %d", &size.x, &size.y) != 2) throw std::runtime_error("no picture came");
         return size;
     }
 
-    /// Of all its threads, for each picture, so that dropping pictures saves nothing.
-    double cpuMicroseconds() {
-        const double before = cpuSoFar();
-        awaitPictures(picturesMeasured);
-        return (cpuSoFar() - before) / picturesMeasured;
+    /// Of all its threads, over a stretch of the real clock: a still screen shows no pictures to count by.
+    double shareOfACore(Seconds stretch) const {
+        const double cpuBefore = cpuSeconds();
+        const auto before = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(stretch);
+        const double cpu = cpuSeconds() - cpuBefore;
+        return cpu / Seconds{std::chrono::steady_clock::now() - before}.count();
     }
 
     double megabytes() const { return residentMegabytes(process_); }
 
 private:
-    double cpuSoFar() const {
+    double cpuSeconds() const {
         clockid_t clock{};
         timespec time{};
         ::clock_getcpuclockid(process_, &clock);
         ::clock_gettime(clock, &time);
-        return 1e6 * static_cast<double>(time.tv_sec) + 1e-3 * static_cast<double>(time.tv_nsec);
+        return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
     }
 
     TemporaryFolder documents_;
@@ -66,7 +66,7 @@ const std::string app = "bench-app";
 
 /// In a window of the size that the app opens here, with the variant of the backdrop that the app would pick.
 std::string bareLoop(const std::string& backdrop) {
-    const SDL_Point size = Program{app}.awaitPictures(1);
+    const SDL_Point size = Program{app}.awaitFirstPicture();
     const ContentConfig content = config();
     const auto variant = std::ranges::find_if(
         content.variants, [&](const PictureVariant& each) { return size.x >= each.fromScale * content.area.width; });
@@ -77,10 +77,10 @@ std::string bareLoop(const std::string& backdrop) {
 
 double timeToFirstPicture(const std::string& command) {
     std::optional<Program> program;
-    return millisecondsFor([&] { program.emplace(command).awaitPictures(1); });
+    return millisecondsFor([&] { program.emplace(command).awaitFirstPicture(); });
 }
 
-// The two programs take turns, so that a change in the machine's load meets both.
+// The compared programs take turns, so that a change in the machine's load meets both.
 
 void firstPicture(benchmark::State& state, Figures* figures) {
     const std::string bare = bareLoop("vertsplash");
@@ -94,27 +94,56 @@ void firstPicture(benchmark::State& state, Figures* figures) {
                         versus(median(appTimes), median(bareTimes), "ms")});
 }
 
+/// A moment of the app to measure, and how long it lasts from the first picture.
+struct Moment {
+    std::string name;
+    std::string command;
+    Seconds settles;
+    Seconds lasts;
+    /// Of the bare loop's share of a core.
+    double atMost;
+};
+
+const Seconds measured = 5s;
+const Moment moments[] = {
+    // Past the splash and the crossfade; the bear waves all the time.
+    {"the title", app, 7s, measured, 0.12},
+    {"the still recorder", "bench-scene recorder", 2s, measured, 0.02},
+    // The turtle crosses for 19 s, the fireworks burn for 6 s.
+    {"an animal crossing a lesson", "bench-scene animal", 0s, measured, 1.2},
+    {"the fireworks of a lesson", "bench-scene fireworks", 0s, measured, 1.2},
+};
+
 struct Usage {
     std::vector<double> cpu, memory;
 
-    void measure(const std::string& command, int picturesBefore) {
+    void measure(const std::string& command, Seconds settles, Seconds lasts) {
         Program program{command};
-        program.awaitPictures(picturesBefore);
-        cpu.push_back(program.cpuMicroseconds());
+        program.awaitFirstPicture();
+        std::this_thread::sleep_for(settles);
+        cpu.push_back(program.shareOfACore(lasts));
         memory.push_back(program.megabytes());
     }
 };
 
-void titleFrame(benchmark::State& state, Figures* figures) {
+std::string percent(double share) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", 100 * share);
+    return text;
+}
+
+void cpuAt(benchmark::State& state, const Moment* moment, Figures* figures) {
     const std::string bare = bareLoop("phoneback7");
     Usage ofApp, ofBare;
     for ([[maybe_unused]] auto run : state) {
-        ofBare.measure(bare, 30);
-        ofApp.measure(app, picturesUntilTitle);
-        state.SetIterationTime(ofApp.cpu.back() / 1e6);
+        ofBare.measure(bare, 1s, moment->lasts);
+        ofApp.measure(moment->command, moment->settles, moment->lasts);
+        state.SetIterationTime(ofApp.cpu.back());
     }
-    figures->push_back({"CPU on the title, over the bare loop", median(ofApp.cpu) / median(ofBare.cpu), 1.5, "x",
-                        versus(median(ofApp.cpu), median(ofBare.cpu), "us a frame")});
+    const double ofTheApp = median(ofApp.cpu), ofTheLoop = median(ofBare.cpu);
+    figures->push_back({"CPU on " + moment->name + ", over the bare loop", ofTheApp / ofTheLoop, moment->atMost, "x",
+                        percent(ofTheApp) + " against " + percent(ofTheLoop) + " % of a core"});
+    if (moment->command != app) return;
     figures->push_back({"Memory on the title, above the bare loop", median(ofApp.memory) - median(ofBare.memory), 40,
                         "MB", versus(median(ofApp.memory), median(ofBare.memory), "MB")});
 }
@@ -123,7 +152,11 @@ void titleFrame(benchmark::State& state, Figures* figures) {
 
 void addWindowBenchmarks(Figures& figures) {
     benchmark::RegisterBenchmark("FirstPicture", firstPicture, &figures)->UseManualTime()->Iterations(15);
-    benchmark::RegisterBenchmark("TitleFrame", titleFrame, &figures)->UseManualTime()->Iterations(3);
+    for (const Moment& moment : moments) {
+        benchmark::RegisterBenchmark(("Cpu/" + moment.command).c_str(), cpuAt, &moment, &figures)
+            ->UseManualTime()
+            ->Iterations(3);
+    }
 }
 
 }  // namespace plinkadoo
