@@ -19,9 +19,13 @@ class Painter : private Canvas {
 public:
     Painter(SDL_Renderer& renderer, SystemFont& font) : renderer_(renderer), font_(font), compositor_(renderer) {}
 
-    void paint(const Engine& engine);
+    /// Returns the part of the screen that changed, which is empty if nothing did.
+    SDL_Rect paint(const Engine& engine);
+    /// For when the screen has lost what it showed.
+    void redrawAll() { compositor_.forget(); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
+    bool isSoftware() const { return compositor_.isSoftware(); }
 
 private:
     /// A file name or a text, and whatever numbers decide how its bitmap looks.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include "engine/quiet.h"
 
@@ -32,9 +33,37 @@ SDL_Window* openWindow(const Window::Settings& settings) {
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
+/// OpenGL that runs on the CPU presents the whole window at a cost, where a bitmap in memory shows only what changed.
+bool drawsOnTheCpu(SDL_Renderer& renderer) {
+    constexpr std::string_view emulators[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (!std::string_view{info.name}.starts_with("opengl")) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    const std::string_view device = name ? name : "";
+    return std::ranges::any_of(emulators, [&](std::string_view one) { return device.find(one) != device.npos; });
+}
+
+int softwareRenderer() {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view{info.name} == "software") return index;
+    }
+    return -1;
+}
+
+/// Either draws with the graphics card, or on the window's own bitmap.
 SDL_Renderer* openRenderer(SDL_Window& window) {
     const Quiet quiet;
-    return SDL_CreateRenderer(&window, -1, 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, 0);
+    if (!renderer || !drawsOnTheCpu(*renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    // Or SDL would put the window's bitmap on the screen through OpenGL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(&window, softwareRenderer(), 0);
 }
 
 }  // namespace
@@ -100,8 +129,12 @@ void Window::run(Engine& engine) {
 }
 
 void Window::show(const Engine& engine) {
-    painter_.paint(engine);
-    SDL_RenderPresent(renderer_.get());
+    const SDL_Rect changed = painter_.paint(engine);
+    if (SDL_RectEmpty(&changed)) return;
+    // A software renderer draws on the window's own bitmap, which shows only the parts that it is told of.
+    if (!painter_.isSoftware()) return SDL_RenderPresent(renderer_.get());
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
 }
 
 void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
@@ -112,6 +145,7 @@ void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
         case SDL_APP_WILLENTERBACKGROUND: setSuspended(true, engine); break;
         case SDL_APP_DIDENTERFOREGROUND: setSuspended(false, engine); break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.redrawAll();
             setSuspended((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0, engine);
             break;
         default: break;
