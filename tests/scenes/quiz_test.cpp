@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "support/player.h"
@@ -262,13 +263,49 @@ TEST(Celebration, TheBulldozerClearsAllTenStarsAndTheLettersAreDrawnAnew) {
     child->wait(9000ms);
     child->touchStars();
     child->wait(4000ms);
-    child->frames(257);
+    child->frames(258);
     for (const ObjectInfo& star : child->all("star2.png")) EXPECT_GT(star.centre.x, 360);
     EXPECT_EQ(letters(), first);
 
     child->frames(1);
     EXPECT_EQ(child->stars(), 10);
     EXPECT_THAT(letters(), testing::AllOf(testing::SizeIs(10), Not(first)));
+}
+
+/// The figures of the four vehicle shows, and how many frames each show lasts.
+const std::map<std::string, int> vehicles{
+    {"bulldozermini@2x.png", 259}, {"mixerdrive.png", 275}, {"highwaydumpr.png", 290}, {"jackhammerbodysm.png", 226}};
+
+std::map<std::string, double> vehiclePlaces(Player& child) {
+    std::map<std::string, double> places;
+    for (const auto& [figure, frames] : vehicles) places[figure] = child.see(figure).centre.x;
+    return places;
+}
+
+TEST(VehicleQuiz, AShowAndTheFinalDriveThatTimersStartMoveFromTheNextFrameOn) {
+    const auto child = Player::in("learncolorsb");
+    child->answerRight(5);
+    child->wait(7500ms);
+    const auto home = vehiclePlaces(*child);
+    child->frames(1);
+    const auto moved = vehiclePlaces(*child);
+    const auto figure =
+        std::ranges::find_if(vehicles, [&](const auto& one) { return moved.at(one.first) != home.at(one.first); });
+    ASSERT_NE(figure, vehicles.end());
+    EXPECT_EQ(std::abs(moved.at(figure->first) - home.at(figure->first)), 2);
+    EXPECT_EQ(1 + child->framesUntil([&] { return child->see(figure->first).centre.x == home.at(figure->first); }),
+              figure->second);
+    child->startListening();
+    EXPECT_THAT(child->listen(1000ms), Contains(heard(1000ms, "pushthe.wav", 7)));
+
+    child->answerRight(5);
+    child->wait(9000ms);
+    child->touchStars();
+    child->wait(4000ms);
+    const double bulldozer = child->see("bulldozermini@2x.png").centre.x;
+    child->frames(1);
+    EXPECT_NEAR(child->see("bulldozermini@2x.png").centre.x, bulldozer + 2, 0.01);
+    EXPECT_EQ(1 + child->framesUntil([&] { return child->stars() == 10; }), 259);
 }
 
 TEST(Leaving, AtAnyMomentLeavesNothingBehindAndEarnsNothing) {
