@@ -28,21 +28,23 @@ Size comfortableSize(Size content) {
 
 SDL_Window* openWindow(const Window::Settings& settings) {
     const Size size = settings.size.value_or(comfortableSize(settings.content));
-    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(size.width), static_cast<int>(size.height),
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const auto open = [&](Uint32 flags) {
+        return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size.width), static_cast<int>(size.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | flags);
+    };
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    return window ? window : open(0);
 }
 
 /// OpenGL that runs on the CPU presents the whole window at a cost, where a bitmap in memory shows only what changed.
-bool drawsOnTheCpu(SDL_Renderer& renderer) {
+bool drawsOnTheCpu(SDL_Window& window) {
     constexpr std::string_view emulators[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
-    if (!std::string_view{info.name}.starts_with("opengl")) return false;
+    // A bare context asks less time than a renderer of OpenGL.
+    const Handle<void, SDL_GL_DeleteContext> context{SDL_GL_CreateContext(&window)};
     using GetString = const GLubyte*(APIENTRY*)(GLenum);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    const auto* name = context && getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
     const std::string_view device = name ? name : "";
     return std::ranges::any_of(emulators, [&](std::string_view one) { return device.find(one) != device.npos; });
 }
@@ -58,9 +60,7 @@ int softwareRenderer() {
 /// Either draws with the graphics card, or on the window's own bitmap.
 SDL_Renderer* openRenderer(SDL_Window& window) {
     const Quiet quiet;
-    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, 0);
-    if (!renderer || !drawsOnTheCpu(*renderer)) return renderer;
-    SDL_DestroyRenderer(renderer);
+    if (!drawsOnTheCpu(window)) return SDL_CreateRenderer(&window, -1, 0);
     // Or SDL would put the window's bitmap on the screen through OpenGL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(&window, softwareRenderer(), 0);
