@@ -55,25 +55,24 @@ void Compositor::forget() {
 
 SDL_Rect Compositor::draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip) {
     const std::vector<Stamp> before = std::exchange(stamps_, std::move(stamps));
-    const bool afresh = std::exchange(afresh_, false) || !SDL_RectEquals(&screen, &screen_);
+    // The screen behind a graphics card keeps nothing from one picture to the next, so a texture keeps the frame.
+    const bool afresh = std::exchange(afresh_, false) || !SDL_RectEquals(&screen, &screen_) || (!software_ && !kept_);
     screen_ = screen;
     if (afresh && !software_) {
         kept_.reset(
             SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     }
 
-    // Where no frame can be kept, this draws straight on the screen.
+    // A software renderer draws straight on its bitmap, which keeps the last frame by itself.
     SDL_SetRenderTarget(&renderer_, kept_.get());
     if (afresh) clear();
     SDL_Rect area{};
     const SDL_Rect changed = afresh ? screen : difference(before, stamps_);
     if (SDL_IntersectRect(&changed, &clip, &area)) redraw(area);
-    if (software_) return afresh ? screen : area;
-
+    if (afresh) area = screen;
     SDL_SetRenderTarget(&renderer_, nullptr);
-    // The screen behind a graphics card keeps nothing from one picture to the next.
-    if (afresh || !SDL_RectEmpty(&area)) SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
-    return afresh ? screen : area;
+    if (kept_ && !SDL_RectEmpty(&area)) SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
+    return area;
 }
 
 void Compositor::clear() {
