@@ -115,7 +115,8 @@ Surface Painter::loadPicture(const std::string& file, const std::optional<Bounds
     return load("", 1);
 }
 
-const Painter::Cached& Painter::cached(const TextureKey& key, const std::function<Surface()>& make) {
+template <class Make>
+const Painter::Cached& Painter::cached(const TextureKey& key, const Make& make) {
     const auto [place, isNew] = textures_.try_emplace(key);
     Cached& entry = place->second;
     entry.lastShown = engine_->clock.now();
