@@ -13,14 +13,16 @@ constexpr int framesWatched = 180;
 void celebration(benchmark::State& state, Figures* figures) {
     std::vector<std::vector<double>> times(framesWatched);
     std::size_t particles = 0;
+    Yardstick yardstick;
     for ([[maybe_unused]] auto run : state) {
         Rig finale;
         finale.lesson.playToFireworks();
+        yardstick.measure();
         double total = 0;
         for (std::vector<double>& frame : times) {
-            total += frame.emplace_back(millisecondsFor([&] {
+            total += frame.emplace_back(cpuMillisecondsFor([&] {
                 finale.engine.runFrame();
-                finale.speaker.update();
+                finale.window.speaker.update();
             }));
             particles = std::max(particles, finale.engine.stats().particles);
         }
@@ -28,8 +30,9 @@ void celebration(benchmark::State& state, Figures* figures) {
     }
     double slowest = 0;
     for (const std::vector<double>& frame : times) slowest = std::max(slowest, median(frame));
-    figures->push_back({"Slowest frame of the celebration, not drawn", slowest, 0.2, "ms",
-                        "up to " + std::to_string(particles) + " particles"});
+    figures->push_back({"Slowest frame of the celebration, not drawn, on an idle machine",
+                        slowest / yardstick.slowdown(), 0.2, "ms",
+                        "up to " + std::to_string(particles) + " particles, " + yardstick.detail()});
 }
 
 }  // namespace

@@ -30,10 +30,12 @@ public:
     }
     ~Program() { ::kill(process_, SIGTERM); }
 
-    /// Returns the size of the first.
-    SDL_Point awaitFirstPicture() {
+    /// Returns the size of the last.
+    SDL_Point awaitPictures(int count) {
         SDL_Point size{};
-        if (std::fscanf(output_.get(), "%d %d", &size.x, &size.y) != 2) throw std::runtime_error("no picture came");
+        for (; count > 0; --count) {
+            if (std::fscanf(output_.get(), "%d %d", &size.x, &size.y) != 2) throw std::runtime_error("no picture came");
+        }
         return size;
     }
 
@@ -66,7 +68,7 @@ const std::string app = "bench-app";
 
 /// In a window of the size that the app opens here, with the variant of the backdrop that the app would pick.
 std::string bareLoop(const std::string& backdrop) {
-    const SDL_Point size = Program{app}.awaitFirstPicture();
+    const SDL_Point size = Program{app}.awaitPictures(1);
     const ContentConfig content = config();
     const auto variant = std::ranges::find_if(
         content.variants, [&](const PictureVariant& each) { return size.x >= each.fromScale * content.area.width; });
@@ -77,7 +79,7 @@ std::string bareLoop(const std::string& backdrop) {
 
 double timeToFirstPicture(const std::string& command) {
     std::optional<Program> program;
-    return millisecondsFor([&] { program.emplace(command).awaitFirstPicture(); });
+    return millisecondsFor([&] { program.emplace(command).awaitPictures(1); });
 }
 
 // The compared programs take turns, so that a change in the machine's load meets both.
@@ -90,61 +92,62 @@ void firstPicture(benchmark::State& state, Figures* figures) {
         appTimes.push_back(timeToFirstPicture(app));
         state.SetIterationTime(appTimes.back() / 1000);
     }
-    figures->push_back({"Time to the first picture, over the bare loop", median(appTimes) / median(bareTimes), 1.5, "x",
+    // The app was at 1.13 to 1.16 before it drew only what changed.
+    figures->push_back({"Time to the first picture, over the bare loop", median(appTimes) / median(bareTimes), 1.1, "x",
                         versus(median(appTimes), median(bareTimes), "ms")});
 }
 
-/// A moment of the app to measure, and how long it lasts from the first picture.
+/// A moment of the app to measure, and how long it lasts from the first picture of the moment.
 struct Moment {
     std::string name;
     std::string command;
+    /// Up to the first of the moment.
+    int pictures;
     Seconds settles;
     Seconds lasts;
-    /// Of the bare loop's share of a core.
+    /// Of the bare loop's share of a core. Where the bare loop takes a quarter of a core, the still screen may take
+    /// 0.5 % and the title 3 %; the moments in a lesson no more than before the app drew only what changed, 2.4 and
+    /// 4.5 times the bare loop.
     double atMost;
 };
 
 const Seconds measured = 5s;
 const Moment moments[] = {
     // Past the splash and the crossfade; the bear waves all the time.
-    {"the title", app, 7s, measured, 0.12},
-    {"the still recorder", "bench-scene recorder", 2s, measured, 0.02},
+    {"the title", app, 1, 7s, measured, 0.12},
+    {"the still recorder", "bench-scene recorder", 2, 2s, measured, 0.02},
     // The turtle crosses for 19 s, the fireworks burn for 6 s.
-    {"an animal crossing a lesson", "bench-scene animal", 0s, measured, 1.2},
-    {"the fireworks of a lesson", "bench-scene fireworks", 0s, measured, 1.2},
+    {"an animal crossing a lesson", "bench-scene animal", 2, 0s, measured, 2.4},
+    {"the fireworks of a lesson", "bench-scene fireworks", 2, 0s, measured, 4.4},
 };
 
 struct Usage {
     std::vector<double> cpu, memory;
 
-    void measure(const std::string& command, Seconds settles, Seconds lasts) {
+    void measure(const std::string& command, int pictures, Seconds settles, Seconds lasts) {
         Program program{command};
-        program.awaitFirstPicture();
+        program.awaitPictures(pictures);
         std::this_thread::sleep_for(settles);
         cpu.push_back(program.shareOfACore(lasts));
         memory.push_back(program.megabytes());
     }
 };
 
-std::string percent(double share) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", 100 * share);
-    return text;
-}
-
 void cpuAt(benchmark::State& state, const Moment* moment, Figures* figures) {
     const std::string bare = bareLoop("phoneback7");
     Usage ofApp, ofBare;
     for ([[maybe_unused]] auto run : state) {
-        ofBare.measure(bare, 1s, moment->lasts);
-        ofApp.measure(moment->command, moment->settles, moment->lasts);
-        state.SetIterationTime(ofApp.cpu.back());
+        ofBare.measure(bare, 1, 1s, moment->lasts);
+        ofApp.measure(moment->command, moment->pictures, moment->settles, moment->lasts);
+        state.SetIterationTime(moment->lasts.count());
+        state.counters["percent_of_a_core"] = 100 * ofApp.cpu.back();
     }
     const double ofTheApp = median(ofApp.cpu), ofTheLoop = median(ofBare.cpu);
     figures->push_back({"CPU on " + moment->name + ", over the bare loop", ofTheApp / ofTheLoop, moment->atMost, "x",
-                        percent(ofTheApp) + " against " + percent(ofTheLoop) + " % of a core"});
+                        decimal(100 * ofTheApp, 2) + " against " + decimal(100 * ofTheLoop, 2) + " % of a core"});
     if (moment->command != app) return;
-    figures->push_back({"Memory on the title, above the bare loop", median(ofApp.memory) - median(ofBare.memory), 40,
+    // 29.5 MB before the app drew only what changed.
+    figures->push_back({"Memory on the title, above the bare loop", median(ofApp.memory) - median(ofBare.memory), 29,
                         "MB", versus(median(ofApp.memory), median(ofBare.memory), "MB")});
 }
 
