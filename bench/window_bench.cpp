@@ -92,7 +92,7 @@ void firstPicture(benchmark::State& state, Figures* figures) {
         appTimes.push_back(timeToFirstPicture(app));
         state.SetIterationTime(appTimes.back() / 1000);
     }
-    // The app was at 1.13 to 1.16 before it drew only what changed.
+    // The app was at 1.02 to 1.16 before it drew only what changed.
     figures->push_back({"Time to the first picture, over the bare loop", median(appTimes) / median(bareTimes), 1.1, "x",
                         versus(median(appTimes), median(bareTimes), "ms")});
 }
