@@ -272,29 +272,33 @@ TEST(Celebration, TheBulldozerClearsAllTenStarsAndTheLettersAreDrawnAnew) {
     EXPECT_THAT(letters(), testing::AllOf(testing::SizeIs(10), Not(first)));
 }
 
-/// The figures of the four vehicle shows, and how many frames each show lasts.
-const std::map<std::string, int> vehicles{
-    {"bulldozermini@2x.png", 259}, {"mixerdrive.png", 275}, {"highwaydumpr.png", 290}, {"jackhammerbodysm.png", 226}};
+/// The figures of the four vehicle shows: where each waits, and how many frames its show lasts.
+const std::map<std::string, std::pair<double, int>> vehicles{{"bulldozermini@2x.png", {-127, 259}},
+                                                             {"mixerdrive.png", {-100, 275}},
+                                                             {"highwaydumpr.png", {440, 290}},
+                                                             {"jackhammerbodysm.png", {380, 226}}};
 
-std::map<std::string, double> vehiclePlaces(Player& child) {
-    std::map<std::string, double> places;
-    for (const auto& [figure, frames] : vehicles) places[figure] = child.see(figure).centre.x;
-    return places;
+/// Those that are away from where they wait.
+std::map<std::string, double> awayVehicles(Player& child) {
+    std::map<std::string, double> away;
+    for (const auto& [figure, show] : vehicles) {
+        if (const double x = child.see(figure).centre.x; std::abs(x - show.first) > 0.01) away[figure] = x;
+    }
+    return away;
 }
 
 TEST(VehicleQuiz, AShowAndTheFinalDriveThatTimersStartMoveFromTheNextFrameOn) {
     const auto child = Player::in("learncolorsb");
     child->answerRight(5);
     child->wait(7500ms);
-    const auto home = vehiclePlaces(*child);
+    EXPECT_THAT(awayVehicles(*child), IsEmpty()) << "in the frame of the timer that starts the show";
     child->frames(1);
-    const auto moved = vehiclePlaces(*child);
-    const auto figure =
-        std::ranges::find_if(vehicles, [&](const auto& one) { return moved.at(one.first) != home.at(one.first); });
-    ASSERT_NE(figure, vehicles.end());
-    EXPECT_EQ(std::abs(moved.at(figure->first) - home.at(figure->first)), 2);
-    EXPECT_EQ(1 + child->framesUntil([&] { return child->see(figure->first).centre.x == home.at(figure->first); }),
-              figure->second);
+    const auto away = awayVehicles(*child);
+    ASSERT_EQ(away.size(), 1);
+    const auto& [figure, x] = *away.begin();
+    const auto [home, frames] = vehicles.at(figure);
+    EXPECT_NEAR(std::abs(x - home), 2, 0.01);
+    EXPECT_EQ(1 + child->framesUntil([&] { return awayVehicles(*child).empty(); }), frames);
     child->startListening();
     EXPECT_THAT(child->listen(1000ms), Contains(heard(1000ms, "pushthe.wav", 7)));
 
