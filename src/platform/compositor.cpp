@@ -1,7 +1,6 @@
 #include "platform/compositor.h"
 
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 namespace plinkadoo {
@@ -26,17 +25,9 @@ SDL_Rect difference(const std::vector<Stamp>& before, const std::vector<Stamp>& 
     return area;
 }
 
-void apply(const Stamp& stamp, SDL_Renderer& renderer) {
-    const auto& [texture, place, color, blend, rotation, flip] = stamp;
-    if (!texture) {
-        SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(&renderer, &place);
-        return;
-    }
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(&renderer, texture, nullptr, &place, rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&outer, &inner, &both) && SDL_RectEquals(&both, &inner);
 }
 
 }  // namespace
@@ -57,25 +48,31 @@ Compositor::Compositor(SDL_Renderer& renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Compositor::draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip) {
+void Compositor::forget() {
+    afresh_ = true;
+    scaled_.clear();
+}
+
+SDL_Rect Compositor::draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip) {
     const std::vector<Stamp> before = std::exchange(stamps_, std::move(stamps));
-    const bool afresh = !kept_ || !SDL_RectEquals(&screen, &screen_);
+    // The screen behind a graphics card keeps nothing from one picture to the next, so a texture keeps the frame.
+    const bool afresh = std::exchange(afresh_, false) || !SDL_RectEquals(&screen, &screen_) || (!software_ && !kept_);
     screen_ = screen;
-    // SDL's software renderer shifts a scaled picture when it clips it, which would leave seams.
     if (afresh && !software_) {
         kept_.reset(
             SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     }
 
-    // Where no frame can be kept, this draws straight on the screen.
+    // A software renderer draws straight on its bitmap, which keeps the last frame by itself.
     SDL_SetRenderTarget(&renderer_, kept_.get());
     if (afresh) clear();
+    SDL_Rect area{};
     const SDL_Rect changed = afresh ? screen : difference(before, stamps_);
-    if (SDL_Rect area{}; SDL_IntersectRect(&changed, &clip, &area)) redraw(area);
-    if (!kept_) return;
-
+    if (SDL_IntersectRect(&changed, &clip, &area)) redraw(area);
+    if (afresh) area = screen;
     SDL_SetRenderTarget(&renderer_, nullptr);
-    SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
+    if (kept_ && !SDL_RectEmpty(&area)) SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
+    return area;
 }
 
 void Compositor::clear() {
@@ -87,10 +84,52 @@ void Compositor::redraw(const SDL_Rect& area) {
     SDL_RenderSetClipRect(&renderer_, &area);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(&renderer_, &area);
+    // Copies that this redraw does not need go.
+    ScaledCopies earlier = std::exchange(scaled_, {});
     for (const Stamp& stamp : stamps_) {
-        if (const SDL_Rect reach = stamp.reach(); SDL_HasIntersection(&reach, &area)) apply(stamp, renderer_);
+        if (const SDL_Rect reach = stamp.reach(); SDL_HasIntersection(&reach, &area)) apply(stamp, area, earlier);
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void Compositor::apply(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier) {
+    const auto& [texture, place, color, blend, rotation, flip] = stamp;
+    if (!texture) {
+        SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(&renderer_, &place);
+        return;
+    }
+    // A turned or mirrored picture the renderer scales whole by itself before it cuts it.
+    const SDL_Rect reach = stamp.reach();
+    const bool cut = software_ && rotation == 0 && flip == SDL_FLIP_NONE && !contains(area, reach);
+    SDL_Texture* shown = cut ? scaledOnce(stamp, earlier) : texture;
+    SDL_SetTextureBlendMode(shown, blend);
+    SDL_SetTextureColorMod(shown, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(shown, color.a);
+    SDL_RenderCopyExF(&renderer_, shown, nullptr, &place, rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* Compositor::scaledOnce(const Stamp& stamp, ScaledCopies& earlier) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(stamp.texture, nullptr, nullptr, &width, &height);
+    const int drawnWidth = static_cast<int>(stamp.place.w), drawnHeight = static_cast<int>(stamp.place.h);
+    if (width == drawnWidth && height == drawnHeight) return stamp.texture;
+
+    const std::tuple key{stamp.texture, drawnWidth, drawnHeight};
+    if (const auto found = earlier.find(key); found != earlier.end()) scaled_.insert(earlier.extract(found));
+    Texture& copy = scaled_[key];
+    if (copy) return copy.get();
+    copy.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, drawnWidth, drawnHeight));
+    if (!copy) return stamp.texture;
+    // Going back to the screen brings back its clip.
+    SDL_SetRenderTarget(&renderer_, copy.get());
+    SDL_SetTextureBlendMode(stamp.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(stamp.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stamp.texture, 255);
+    SDL_RenderCopy(&renderer_, stamp.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    return copy.get();
 }
 
 }  // namespace plinkadoo

@@ -49,7 +49,7 @@ void Painter::forgetTextures() {
     compositor_.forget();
 }
 
-void Painter::paint(const Engine& engine) {
+SDL_Rect Painter::paint(const Engine& engine) {
     SDL_Rect screen{};
     SDL_GetRendererOutputSize(&renderer_, &screen.w, &screen.h);
     const Transform toPixels = engine.content.fitInto({1.0 * screen.w, 1.0 * screen.h});
@@ -60,10 +60,11 @@ void Painter::paint(const Engine& engine) {
     const auto [x, y, width, height] = engine.content.drawable;
     const SDL_Rect drawable = toRect(toPixels_.apply({x, y}), toPixels_.apply({x + width, y + height}));
     if (SDL_IntersectRect(&screen, &drawable, &clip_)) engine.draw(*this);
-    compositor_.draw(std::exchange(stamps_, {}), screen, clip_);
+    const SDL_Rect changed = compositor_.draw(std::exchange(stamps_, {}), screen, clip_);
 
     const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
     if (std::erase_if(textures_, unshown) > 0) returnFreedMemory();
+    return changed;
 }
 
 void Painter::drawPicture(const Picture& picture, const Brush& brush, const Transform& at) {
@@ -114,7 +115,8 @@ Surface Painter::loadPicture(const std::string& file, const std::optional<Bounds
     return load("", 1);
 }
 
-const Painter::Cached& Painter::cached(const TextureKey& key, const std::function<Surface()>& make) {
+template <class Make>
+const Painter::Cached& Painter::cached(const TextureKey& key, const Make& make) {
     const auto [place, isNew] = textures_.try_emplace(key);
     Cached& entry = place->second;
     entry.lastShown = engine_->clock.now();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,9 +18,13 @@ class Painter : private Canvas {
 public:
     Painter(SDL_Renderer& renderer, SystemFont& font) : renderer_(renderer), font_(font), compositor_(renderer) {}
 
-    void paint(const Engine& engine);
+    /// Returns the part of the screen that changed, which is empty if nothing did.
+    SDL_Rect paint(const Engine& engine);
+    /// For when the screen has lost what it showed.
+    void redrawAll() { compositor_.forget(); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
+    bool isSoftware() const { return compositor_.isSoftware(); }
 
 private:
     /// A file name or a text, and whatever numbers decide how its bitmap looks.
@@ -38,7 +41,9 @@ private:
     void drawText(const std::string& text, const TextStyle& style, const Transform& at) override;
 
     Surface loadPicture(const std::string& file, const std::optional<Bounds>& region, double pixelsPerPlainPixel) const;
-    const Cached& cached(const TextureKey& key, const std::function<Surface()>& make);
+    /// `make` gives the bitmap if there is none yet. A template, so that the frames of a still screen ask no memory.
+    template <class Make>
+    const Cached& cached(const TextureKey& key, const Make& make);
     bool isOnScreen(Size size, const Transform& at) const;
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
     /// Shows a bitmap that was made for the screen's own resolution.
