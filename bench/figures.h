@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -34,10 +37,56 @@ double millisecondsFor(const auto& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Of this thread alone, or of all the process's threads, so that the time a busy machine gives to others does not
+/// count. A graphics driver may draw on threads of its own.
+double cpuMillisecondsFor(const auto& work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+    const auto now = [clock] {
+        timespec time{};
+        ::clock_gettime(clock, &time);
+        return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
 inline double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.at(values.size() / 2);
 }
+
+inline std::string decimal(double value, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+/// Work of a fixed size, timed beside each measurement. A busy machine slows both alike, so that the measurement can be
+/// given as it would be on an idle one, where targets in milliseconds hold.
+class Yardstick {
+public:
+    /// On the machine that the targets were set on, with little else running.
+    static constexpr double idleMilliseconds = 1.15;
+
+    void measure() { times_.push_back(cpuMillisecondsFor(work)); }
+    double slowdown() const { return median(times_) / idleMilliseconds; }
+    std::string detail() const {
+        return "the yardstick " + decimal(median(times_), 2) + " against " + decimal(idleMilliseconds, 2) + " ms";
+    }
+
+private:
+    /// Sorts and sums, as the app's own work does: a little arithmetic on memory that fits in the caches.
+    static void work() {
+        std::vector<double> numbers(1 << 14);
+        std::uint32_t state = 1;
+        for (double& number : numbers) number = (state = state * 1664525 + 1013904223) >> 8;
+        std::ranges::sort(numbers);
+        volatile double sum = 0;
+        for (const double number : numbers) sum = sum + std::sqrt(number);
+    }
+
+    std::vector<double> times_;
+};
 
 inline double residentMegabytes(pid_t process) {
     double total = 0, resident = 0;

@@ -21,9 +21,9 @@ int main(int argc, char** argv) try {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();
 
-    std::printf("\n%-46s %11s %9s\n", "", "measured", "at most");
+    std::printf("\n%-56s %11s %9s\n", "", "measured", "at most");
     for (const auto& [name, value, atMost, unit, detail] : figures) {
-        std::printf("%-46s %8.3f %-2s %6g %-2s  %-6s  %s\n", name.c_str(), value, unit.c_str(), atMost, unit.c_str(),
+        std::printf("%-56s %8.3f %-2s %6g %-2s  %-6s  %s\n", name.c_str(), value, unit.c_str(), atMost, unit.c_str(),
                     value <= atMost ? "met" : "MISSED", detail.c_str());
     }
     return std::ranges::all_of(figures, [](const Figure& figure) { return figure.value <= figure.atMost; }) ? 0 : 1;

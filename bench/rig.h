@@ -1,8 +1,8 @@
 #pragma once
 
+#include "lesson.h"
 #include "platform/desktop.h"
-#include "platform/openal.h"
-#include "platform/painter.h"
+#include "platform/window.h"
 #include "scenes/scene_table.h"
 #include "shell/config.h"
 #include "shell/startup.h"
@@ -10,8 +10,8 @@
 
 namespace plinkadoo {
 
-/// The app on the real renderer and speaker, with nothing cached and a clock that the benchmark turns.
-struct Rig : Observer {
+/// The app in the real window, with nothing cached and a clock that the benchmark turns.
+struct Rig {
     static constexpr int width = 640, height = 960;
 
     /// Makes every run the same.
@@ -20,36 +20,32 @@ struct Rig : Observer {
     };
 
     Rig() {
-        speaker.open();
+        lesson.attach(engine);
+        window.speaker.open();
         // As on the splash: the driver's first picture is not a scene's cost.
         Image& backdrop = addBackdrop(engine.stage(), "vertsplash.jpg");
         show();
         backdrop.remove();
     }
 
-    void show() {
-        painter.paint(engine);
-        SDL_RenderPresent(renderer.get());
-    }
+    void show() { window.show(engine); }
 
-    Handle<SDL_Window, SDL_DestroyWindow> window{
-        required(SDL_CreateWindow(appTitle, 0, 0, width, height, SDL_WINDOW_HIDDEN), "cannot open a window")};
-    Renderer renderer{required(SDL_CreateRenderer(window.get(), -1, 0), "cannot draw in the window")};
-    SystemFont font;
-    Painter painter{*renderer, font};
+    Window window{{.title = appTitle,
+                   .icon = findResources(appName) / appIcon,
+                   .content = config().area,
+                   .size = Size{width, height}}};
     Timeless system;
-    OpenAlSpeaker speaker;
-    OpenAlMicrophone microphone;
     TemporaryFolder documents;
+    Lesson lesson;
     Engine engine{config(),
                   {.system = system,
-                   .speaker = speaker,
-                   .microphone = microphone,
-                   .typesetter = font,
-                   .info = {.screenPixels = {width, height}},
+                   .speaker = window.speaker,
+                   .microphone = window.microphone,
+                   .typesetter = window.font,
+                   .info = {.screenPixels = window.pixels()},
                    .resources = findResources(appName),
                    .documents = documents.path()},
-                  *this};
+                  lesson};
     Startup startup{engine, buildSettings(Store::google), sceneTable()};
 };
 

@@ -14,23 +14,29 @@ void keepSlowest(Figures& figures, const Figure& figure) {
 
 void buildScene(benchmark::State& state, const std::string& scene, Figures* figures) {
     std::vector<double> alone, withPictures;
+    Yardstick yardstick;
     for ([[maybe_unused]] auto run : state) {
         Rig rig;
-        alone.push_back(millisecondsFor([&] { rig.engine.scenes.change(scene); }));
+        yardstick.measure();
+        alone.push_back(cpuMillisecondsFor([&] { rig.engine.scenes.change(scene); }));
         rig.engine.runFrame();
-        withPictures.push_back(alone.back() + millisecondsFor([&] { rig.painter.paint(rig.engine); }));
+        withPictures.push_back(alone.back() + cpuMillisecondsFor([&] { rig.show(); }, CLOCK_PROCESS_CPUTIME_ID));
         state.SetIterationTime(alone.back() / 1000);
     }
     state.counters["with_pictures_ms"] = median(withPictures);
-    keepSlowest(*figures, {"Slowest scene to build", median(alone), 50, "ms", scene});
-    keepSlowest(*figures, {"... with its first frame's pictures", median(withPictures), 50, "ms", scene});
+    const std::string detail = scene + ", " + yardstick.detail();
+    keepSlowest(*figures,
+                {"Slowest scene to build, on an idle machine", median(alone) / yardstick.slowdown(), 50, "ms", detail});
+    // A graphics driver may draw on threads of its own. Before the app drew only what changed, 86 ms.
+    keepSlowest(*figures, {"... with its first frame's pictures, on all threads",
+                           median(withPictures) / yardstick.slowdown(), 80, "ms", detail});
 }
 
 /// Once the pictures of earlier scenes have been let go. Until then the heap's holes come and go by megabytes.
 double megabytesAtRest(Rig& rig) {
     for (Frames time{0}; time < 12s; ++time) {
         rig.engine.runFrame();
-        rig.speaker.update();
+        rig.window.speaker.update();
         rig.show();
     }
     return residentMegabytes(::getpid());
@@ -45,7 +51,7 @@ void changeScenes(benchmark::State& state, Figures* figures) {
     for ([[maybe_unused]] auto change : state) {
         rig.engine.scenes.change(std::next(scenes.begin(), changes % std::ssize(scenes))->first);
         while (rig.engine.scenes.isChanging()) rig.engine.runFrame();
-        rig.speaker.update();
+        rig.window.speaker.update();
         rig.show();
         if (++changes != 50) continue;
         state.PauseTiming();
@@ -65,7 +71,7 @@ void addSceneBenchmarks(Figures& figures) {
     for (const auto& [scene, builder] : sceneTable()) {
         benchmark::RegisterBenchmark(("BuildScene/" + scene).c_str(), buildScene, scene, &figures)
             ->UseManualTime()
-            ->Iterations(5);
+            ->Iterations(9);
     }
 }
 

@@ -18,22 +18,28 @@ Rect& addLine(Stage stage, const Bounds& place, double friction) {
 }  // namespace
 
 Lane::Lane(Stage stage, double floorWidth, const Bounds& topLine)
-    : floor_(addLine(stage, {-200, floorByDay, floorWidth, 4}, 0)), topLine_(addLine(stage, topLine, 3)) {}
+    : clock_(stage.screen.engine.clock),
+      floor_(addLine(stage, {-200, floorByDay, floorWidth, 4}, 0)),
+      topLine_(addLine(stage, topLine, 3)) {}
 
 void Lane::start(Corner corner, Action onEnd) {
-    running_ = &show(corner);
-    onEnd_ = std::move(onEnd);
+    run(show(corner), std::move(onEnd));
     running_->start();
 }
 
 void Lane::startSweep(Action onEnd) {
-    running_ = pusher_;
-    onEnd_ = std::move(onEnd);
+    run(*pusher_, std::move(onEnd));
     pusher_->startSweep();
 }
 
+void Lane::run(Show& show, Action onEnd) {
+    running_ = &show;
+    startedIn_ = clock_.now();
+    onEnd_ = std::move(onEnd);
+}
+
 void Lane::step() {
-    if (!running_ || !running_->step()) return;
+    if (!running_ || startedIn_ == clock_.now() || !running_->step()) return;
     running_ = nullptr;
     std::exchange(onEnd_, {})();
 }

@@ -18,6 +18,7 @@ public:
     Lane& operator=(const Lane&) = delete;
     virtual ~Lane() = default;
 
+    /// The show moves from the next frame on, whether a touch or a timer starts it.
     void start(Corner corner, Action onEnd);
     void startSweep(Action onEnd);
     bool isRunning() const { return running_ != nullptr; }
@@ -50,12 +51,16 @@ protected:
 
 private:
     Show& show(Corner corner) const { return *shows_.at(static_cast<std::size_t>(corner)); }
+    void run(Show& show, Action onEnd);
 
+    const Clock& clock_;
     Rect& floor_;
     Rect& topLine_;
     std::array<std::unique_ptr<Show>, 4> shows_;
     Pusher* pusher_ = nullptr;
     Show* running_ = nullptr;
+    /// A timer runs in the frame that it starts the show in, before the lane's step.
+    Frames startedIn_{-1};
     Action onEnd_;
 };
 

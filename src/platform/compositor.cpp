@@ -1,7 +1,6 @@
 #include "platform/compositor.h"
 
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 namespace plinkadoo {
@@ -24,6 +23,11 @@ SDL_Rect difference(const std::vector<Stamp>& before, const std::vector<Stamp>& 
         }
     }
     return area;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&outer, &inner, &both) && SDL_RectEquals(&both, &inner);
 }
 
 }  // namespace
@@ -56,25 +60,31 @@ Compositor::Compositor(SDL_Renderer& renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Compositor::draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip) {
+void Compositor::forget() {
+    afresh_ = true;
+    scaled_.clear();
+}
+
+SDL_Rect Compositor::draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip) {
     const std::vector<Stamp> before = std::exchange(stamps_, std::move(stamps));
-    const bool afresh = !kept_ || !SDL_RectEquals(&screen, &screen_);
+    // The screen behind a graphics card keeps nothing from one picture to the next, so a texture keeps the frame.
+    const bool afresh = std::exchange(afresh_, false) || !SDL_RectEquals(&screen, &screen_) || (!software_ && !kept_);
     screen_ = screen;
-    // SDL's software renderer shifts a scaled picture when it clips it, which would leave seams.
     if (afresh && !software_) {
         kept_.reset(
             SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     }
 
-    // Where no frame can be kept, this draws straight on the screen.
+    // A software renderer draws straight on its bitmap, which keeps the last frame by itself.
     SDL_SetRenderTarget(&renderer_, kept_.get());
     if (afresh) clear();
+    SDL_Rect area{};
     const SDL_Rect changed = afresh ? screen : difference(before, stamps_);
-    if (SDL_Rect area{}; SDL_IntersectRect(&changed, &clip, &area)) redraw(area);
-    if (!kept_) return;
-
+    if (SDL_IntersectRect(&changed, &clip, &area)) redraw(area);
+    if (afresh) area = screen;
     SDL_SetRenderTarget(&renderer_, nullptr);
-    SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
+    if (kept_ && !SDL_RectEmpty(&area)) SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
+    return area;
 }
 
 void Compositor::clear() {
@@ -86,26 +96,32 @@ void Compositor::redraw(const SDL_Rect& area) {
     SDL_RenderSetClipRect(&renderer_, &area);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(&renderer_, &area);
-    for (const Stamp& stamp : stamps_) apply(stamp, area, 0);
+    // Copies that this redraw does not need go.
+    ScaledCopies earlier = std::exchange(scaled_, {});
+    for (const Stamp& stamp : stamps_) apply(stamp, area, earlier, 0);
     SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
-void Compositor::apply(const Stamp& stamp, const SDL_Rect& area, std::size_t depth) {
+void Compositor::apply(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth) {
     const auto& [texture, place, color, blend, rotation, flip, layer] = stamp;
-    if (const SDL_Rect reach = stamp.reach(); !SDL_HasIntersection(&reach, &area)) return;
-    if (!texture && !layer.empty()) return applyLayer(stamp, area, depth);
+    const SDL_Rect reach = stamp.reach();
+    if (!SDL_HasIntersection(&reach, &area)) return;
+    if (!texture && !layer.empty()) return applyLayer(stamp, area, earlier, depth);
     if (!texture) {
         SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(&renderer_, &place);
         return;
     }
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(&renderer_, texture, nullptr, &place, rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // A turned or mirrored picture the renderer scales whole by itself before it cuts it.
+    const bool cut = software_ && rotation == 0 && flip == SDL_FLIP_NONE && !contains(area, reach);
+    SDL_Texture* shown = cut ? scaledOnce(stamp, area, earlier) : texture;
+    SDL_SetTextureBlendMode(shown, blend);
+    SDL_SetTextureColorMod(shown, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(shown, color.a);
+    SDL_RenderCopyExF(&renderer_, shown, nullptr, &place, rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_t depth) {
+void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth) {
     if (layers_.size() <= depth) layers_.resize(depth + 1);
     Texture& target = layers_[depth];
     int width = 0, height = 0;
@@ -117,6 +133,7 @@ void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_
         SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
     }
 
+    // A new target has no clip of its own.
     SDL_Texture* const outer = SDL_GetRenderTarget(&renderer_);
     SDL_SetRenderTarget(&renderer_, target.get());
     SDL_RenderSetClipRect(&renderer_, &area);
@@ -124,12 +141,37 @@ void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
     SDL_RenderFillRect(&renderer_, &area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    for (const Stamp& inner : stamp.layer) apply(inner, area, depth + 1);
+    for (const Stamp& inner : stamp.layer) apply(inner, area, earlier, depth + 1);
 
     SDL_SetRenderTarget(&renderer_, outer);
     SDL_RenderSetClipRect(&renderer_, &area);
     SDL_SetTextureAlphaMod(target.get(), stamp.color.a);
     SDL_RenderCopy(&renderer_, target.get(), &area, &area);
+}
+
+SDL_Texture* Compositor::scaledOnce(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(stamp.texture, nullptr, nullptr, &width, &height);
+    const int drawnWidth = static_cast<int>(stamp.place.w), drawnHeight = static_cast<int>(stamp.place.h);
+    if (width == drawnWidth && height == drawnHeight) return stamp.texture;
+
+    const std::tuple key{stamp.texture, drawnWidth, drawnHeight};
+    if (const auto found = earlier.find(key); found != earlier.end()) scaled_.insert(earlier.extract(found));
+    Texture& copy = scaled_[key];
+    if (copy) return copy.get();
+    copy.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, drawnWidth, drawnHeight));
+    if (!copy) return stamp.texture;
+    // It may be drawn from within a layer, whose target it goes back to, with the clip.
+    SDL_Texture* const outer = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, copy.get());
+    SDL_SetTextureBlendMode(stamp.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(stamp.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stamp.texture, 255);
+    SDL_RenderCopy(&renderer_, stamp.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(&renderer_, outer);
+    SDL_RenderSetClipRect(&renderer_, &area);
+    return copy.get();
 }
 
 }  // namespace plinkadoo

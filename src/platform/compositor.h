@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/sdl.h"
@@ -30,24 +32,35 @@ public:
     explicit Compositor(SDL_Renderer& renderer);
 
     /// Lowest first. The screen is black outside `clip`, which must depend on nothing but the screen's size.
-    void draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip);
-    /// Call it when a texture of the last frame goes: a new one may get its address.
-    void forget() { kept_.reset(); }
+    /// Returns the part of the screen that changed, which is empty if nothing did.
+    SDL_Rect draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip);
+    /// Has the next frame drawn whole. Call it when a texture of the last frame goes, since a new one may get its
+    /// address, or when the screen has lost what it showed.
+    void forget();
 
     bool isSoftware() const { return software_; }
 
 private:
+    /// By texture and size. SDL's software renderer shifts a picture that it scales when it clips it, which would
+    /// leave seams: where a redraw cuts through a scaled picture, a copy at the drawn size is put down instead.
+    using ScaledCopies = std::map<std::tuple<SDL_Texture*, int, int>, Texture>;
+
     void clear();
     void redraw(const SDL_Rect& area);
-    void apply(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
+    void apply(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth);
     /// Clears the layer's texture within the area, draws the layer's stamps into it, and puts it down.
-    void applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
+    void applyLayer(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth);
+    SDL_Texture* scaledOnce(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier);
 
     SDL_Renderer& renderer_;
+    /// Draws straight on a bitmap, which keeps the last frame by itself.
     bool software_ = false;
+    bool afresh_ = true;
+    /// With a graphics card, the last frame.
     Texture kept_;
     SDL_Rect screen_{};
     std::vector<Stamp> stamps_;
+    ScaledCopies scaled_;
     /// One for each depth of layers within layers.
     std::vector<Texture> layers_;
 };

@@ -13,6 +13,8 @@ Offscreen::Offscreen(Size pixels, SystemFont& font)
       painter_(*renderer_, font) {}
 
 void Offscreen::paint(const Engine& engine) {
+    // Whole every time, as the measure of what the window shows.
+    painter_.redrawAll();
     painter_.paint(engine);
     SDL_RenderFlush(renderer_.get());
 }

@@ -123,7 +123,9 @@ OpenAlSpeaker::~OpenAlSpeaker() {
 void OpenAlSpeaker::play(int channel, const std::shared_ptr<const Clip>& clip, bool loop) {
     open();
     stop(channel);
-    if (context_) voices_.emplace(channel, std::make_unique<Voice>(clip, loop, voices_));
+    if (!context_) return;
+    voices_.emplace(channel, std::make_unique<Voice>(clip, loop, voices_));
+    runWhileHeard();
 }
 
 void OpenAlSpeaker::stop(int channel) {
@@ -145,12 +147,20 @@ void OpenAlSpeaker::open() {
 
 void OpenAlSpeaker::update() {
     std::erase_if(voices_, [](const auto& voice) { return !voice.second->update(); });
+    runWhileHeard();
 }
 
 void OpenAlSpeaker::setSuspended(bool suspended) {
-    if (!context_) return;
-    if (suspended) alcDevicePauseSOFT(device_.get());
-    if (!suspended) alcDeviceResumeSOFT(device_.get());
+    suspended_ = suspended;
+    runWhileHeard();
+}
+
+void OpenAlSpeaker::runWhileHeard() {
+    const bool running = !suspended_ && !voices_.empty();
+    if (!context_ || running == running_) return;
+    running_ = running;
+    if (running) alcDeviceResumeSOFT(device_.get());
+    if (!running) alcDevicePauseSOFT(device_.get());
 }
 
 void OpenAlMicrophone::open() {

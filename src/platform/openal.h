@@ -33,7 +33,12 @@ private:
     /// By channel.
     using Voices = std::map<int, std::unique_ptr<Voice>>;
 
+    /// The device mixes only while there is something to hear: mixing silence would cost a core a percent or two.
+    void runWhileHeard();
+
     bool opened_ = false;
+    bool suspended_ = false;
+    bool running_ = true;
     Handle<ALCdevice, alcCloseDevice> device_;
     Handle<ALCcontext, alcDestroyContext> context_;
     Voices voices_;

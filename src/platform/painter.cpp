@@ -58,7 +58,7 @@ void Painter::forgetTextures() {
     compositor_.forget();
 }
 
-void Painter::paint(const Engine& engine) {
+SDL_Rect Painter::paint(const Engine& engine) {
     SDL_Rect screen{};
     SDL_GetRendererOutputSize(&renderer_, &screen.w, &screen.h);
     const Transform toPixels = engine.content.fitInto({1.0 * screen.w, 1.0 * screen.h});
@@ -69,10 +69,11 @@ void Painter::paint(const Engine& engine) {
     const auto [x, y, width, height] = engine.content.drawable;
     const SDL_Rect drawable = toRect(toPixels_.apply({x, y}), toPixels_.apply({x + width, y + height}));
     if (SDL_IntersectRect(&screen, &drawable, &clip_)) engine.draw(*this);
-    compositor_.draw(std::exchange(stamps_, {}), screen, clip_);
+    const SDL_Rect changed = compositor_.draw(std::exchange(stamps_, {}), screen, clip_);
 
     const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
     if (std::erase_if(textures_, unshown) > 0) returnFreedMemory();
+    return changed;
 }
 
 void Painter::drawPicture(const Picture& picture, const Brush& brush, const Transform& at) {
@@ -81,18 +82,19 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
     const auto& variants = engine_->content.variants;
     const auto sharpest =
         std::ranges::find_if(variants, [&](const auto& variant) { return shown >= variant.fromScale; });
-    const auto choice = std::pair{picture.file, sharpest - variants.begin()};
+    const auto choice = sharpest - variants.begin();
 
     // How many pixels a variant has to the unit is learnt from its first load, which then makes the texture.
+    std::vector<double>& densities = densities_[picture.file];
+    densities.resize(variants.size() + 1);
     LoadedPicture first;
-    auto density = densities_.find(choice);
-    if (density == densities_.end()) {
+    if (densities[choice] == 0) {
         first = loadPicture(picture, brush.region, {sharpest, variants.end()});
-        density = densities_.emplace(choice, first.density).first;
+        densities[choice] = first.density;
     }
-    const int halvings = halvingsFor(density->second / shown);
+    const int halvings = halvingsFor(densities[choice] / shown);
     const Bounds region = brush.region.value_or(Bounds{});
-    const TextureKey key{picture.file, {1.0 * choice.second, 1.0 * halvings, region.x, region.y}};
+    const TextureKey key{picture.file, {1.0 * choice, 1.0 * halvings, region.x, region.y}};
     const Cached& image = cached(key, [&] {
         if (!first.bitmap) first = loadPicture(picture, brush.region, {sharpest, variants.end()});
         return shrunk(std::move(first.bitmap), halvings);
@@ -148,7 +150,8 @@ Painter::LoadedPicture Painter::loadPicture(const Picture& picture, const std::o
     return load("");
 }
 
-const Painter::Cached& Painter::cached(const TextureKey& key, const std::function<Surface()>& make) {
+template <class Make>
+const Painter::Cached& Painter::cached(const TextureKey& key, const Make& make) {
     const auto [place, isNew] = textures_.try_emplace(key);
     Cached& entry = place->second;
     entry.lastShown = engine_->clock.now();

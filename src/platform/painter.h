@@ -20,9 +20,13 @@ class Painter : private Canvas {
 public:
     Painter(SDL_Renderer& renderer, SystemFont& font) : renderer_(renderer), font_(font), compositor_(renderer) {}
 
-    void paint(const Engine& engine);
+    /// Returns the part of the screen that changed, which is empty if nothing did.
+    SDL_Rect paint(const Engine& engine);
+    /// For when the screen has lost what it showed.
+    void redrawAll() { compositor_.forget(); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
+    bool isSoftware() const { return compositor_.isSoftware(); }
 
 private:
     /// A file name or a text, and whatever numbers decide how its bitmap looks.
@@ -47,7 +51,9 @@ private:
     /// From the sharpest of the variants that exists, else from the plain file.
     LoadedPicture loadPicture(const Picture& picture, const std::optional<Bounds>& region,
                               std::span<const PictureVariant> variants) const;
-    const Cached& cached(const TextureKey& key, const std::function<Surface()>& make);
+    /// `make` gives the bitmap if there is none yet. A template, so that the frames of a still screen ask no memory.
+    template <class Make>
+    const Cached& cached(const TextureKey& key, const Make& make);
     bool isOnScreen(Size size, const Transform& at) const;
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
     /// Shows a bitmap that was made for the screen's own resolution.
@@ -58,8 +64,8 @@ private:
     SystemFont& font_;
     Compositor compositor_;
     std::map<TextureKey, Cached> textures_;
-    /// By file and by the sharpest variant allowed.
-    std::map<std::pair<std::string, std::ptrdiff_t>, double> densities_;
+    /// By file, then by the sharpest variant allowed; 0 until it is known.
+    std::map<std::string, std::vector<double>> densities_;
 
     // Of the frame being painted.
     const Engine* engine_ = nullptr;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include "engine/quiet.h"
 
@@ -27,14 +28,42 @@ Size comfortableSize(Size content) {
 
 SDL_Window* openWindow(const Window::Settings& settings) {
     const Size size = settings.size.value_or(comfortableSize(settings.content));
-    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(size.width), static_cast<int>(size.height),
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const auto open = [&](Uint32 flags) {
+        return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size.width), static_cast<int>(size.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | flags);
+    };
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    return window ? window : open(0);
 }
 
+/// OpenGL that runs on the CPU presents the whole window at a cost, where a bitmap in memory shows only what changed.
+bool drawsOnTheCpu(SDL_Window& window) {
+    constexpr std::string_view emulators[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
+    // A bare context asks less time than a renderer of OpenGL.
+    const Handle<void, SDL_GL_DeleteContext> context{SDL_GL_CreateContext(&window)};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = context && getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    const std::string_view device = name ? name : "";
+    return std::ranges::any_of(emulators, [&](std::string_view one) { return device.find(one) != device.npos; });
+}
+
+int softwareRenderer() {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view{info.name} == "software") return index;
+    }
+    return -1;
+}
+
+/// Either draws with the graphics card, or on the window's own bitmap.
 SDL_Renderer* openRenderer(SDL_Window& window) {
     const Quiet quiet;
-    return SDL_CreateRenderer(&window, -1, 0);
+    if (!drawsOnTheCpu(window)) return SDL_CreateRenderer(&window, -1, 0);
+    // Or SDL would put the window's bitmap on the screen through OpenGL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(&window, softwareRenderer(), 0);
 }
 
 }  // namespace
@@ -102,8 +131,12 @@ void Window::run(Engine& engine) {
 }
 
 void Window::show(const Engine& engine) {
-    painter_.paint(engine);
-    SDL_RenderPresent(renderer_.get());
+    const SDL_Rect changed = painter_.paint(engine);
+    if (SDL_RectEmpty(&changed)) return;
+    // A software renderer draws on the window's own bitmap, which shows only the parts that it is told of.
+    if (!painter_.isSoftware()) return SDL_RenderPresent(renderer_.get());
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
 }
 
 void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
@@ -115,6 +148,7 @@ void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
         case SDL_APP_WILLENTERBACKGROUND: setSuspended(true, engine); break;
         case SDL_APP_DIDENTERFOREGROUND: setSuspended(false, engine); break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.redrawAll();
             setSuspended((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0, engine);
             break;
         default: break;

@@ -31,6 +31,8 @@ public:
     Size pixels() const;
     /// Runs the engine by the real clock, until the window is closed or the app asks to end.
     void run(Engine& engine);
+    /// Puts what changed on the screen. The loop calls it after the frames that it runs.
+    void show(const Engine& engine);
 
     SystemFont font;
     OpenAlSpeaker speaker;
@@ -45,7 +47,6 @@ private:
         ~Video() { SDL_Quit(); }
     };
 
-    void show(const Engine& engine);
     void handle(const SDL_Event& event, Engine& engine, Input& input);
     void setSuspended(bool suspended, Engine& engine);
     void setFullscreen(bool fullscreen);

@@ -159,11 +159,11 @@ def stop(process):
 class App:
     """The running program and its window. Places are in content units."""
 
-    def __init__(self, desktop, *command):
+    def __init__(self, desktop, *command, **options):
         self.desktop = desktop
         self.errors = desktop.home / "errors.txt"
         with self.errors.open("w") as errors:
-            self.process = desktop.start(*command, stderr=errors)
+            self.process = desktop.start(*command, stderr=errors, **options)
         self.window = int(wait_for("the window", self.find_window))
         # There is no window manager to do it.
         self.xdotool("windowfocus", "--sync", self.window)

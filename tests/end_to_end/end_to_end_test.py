@@ -3,9 +3,11 @@
 import configparser
 import os
 import shutil
+import subprocess
 import unittest
 from pathlib import Path
 
+import numpy as np
 from PIL import Image
 
 from desktop import App, Desktop, wait_for
@@ -17,6 +19,26 @@ BUILD = Path(os.environ["BUILD_DIR"])
 SCREEN = "1024x1152"
 TITLE = "phoneback7.jpg", (160, 240)
 ALERT_COLOR = 255, 246, 224
+
+
+# A play in free play, with the frames after which the window is held against the simulator's shot: the scene fading
+# in, a key's picture in the strip, the turtle crossing, a smaller window of another shape, and the crossfade to the
+# title. Pictures are scaled in the smaller window.
+PLAY = [
+    ("frames 10", True),
+    ("frames 25", True),
+    ("tap 261 145", False),
+    ("frames 3", True),
+    ("tap 57 367", False),
+    ("frames 60", True),
+    ("frames 90", True),
+    ("resize 500 700", False),
+    ("frames 2", True),
+    ("frames 40", True),
+    ("back", False),
+    ("frames 12", True),
+    ("frames 40", True),
+]
 
 
 def wait_to_see(app, file, centre, scale=1):
@@ -77,6 +99,52 @@ class EndToEnd(unittest.TestCase):
         wait_for("the playback", lambda: contains(heard(), "octagon.wav"))
         wait_for("the microphone to close", lambda: not self.desktop.microphone_is_open())
         self.assertEqual(app.close(), (0, ""))
+
+    def test_the_window_shows_each_frame_as_the_simulator_draws_it(self):
+        self.desktop.start_display(SCREEN)
+        window = App(
+            self.desktop, BUILD / "window-frames", "playnum", stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True
+        )
+        size, seen = (640, 960), []
+        for step, look in PLAY:
+            if step.startswith("resize"):
+                size = tuple(int(word) for word in step.split()[1:])
+                window.xdotool("windowsize", window.window, *size)
+                wait_for("the new size", lambda: tuple(window.geometry()[2:]) == size)
+                continue
+            window.process.stdin.write(step + "\n")
+            window.process.stdin.flush()
+            self.assertIn('"done"', window.process.stdout.readline())
+            if look:
+                seen.append((size, np.asarray(window.screenshot())))
+
+        for size in {size for size, _ in seen}:
+            shots = self.simulate(PLAY, size, [each == size for each, _ in seen])
+            for shot, (_, picture) in zip(shots, (one for one in seen if one[0] == size)):
+                differs = np.any(shot != picture, axis=2)
+                self.assertFalse(differs.any(), f"{differs.sum()} pixels differ at {size}, {shot.shape}")
+
+    def simulate(self, play, size, wanted):
+        """The simulator's shots after the steps to look at, of those that are wanted, on a screen of that size."""
+        commands, files = [], []
+        looks = iter(wanted)
+        for step, look in play:
+            if step.startswith("resize"):
+                continue
+            commands.append(step)
+            if look and next(looks):
+                files.append(self.desktop.home / f"shot{len(files)}.png")
+                commands.append(f"shot {files[-1]}")
+        simulator = subprocess.run(
+            [BUILD / "plinkadoo-sim", "--scene", "playnum", "--screen", "{}x{}".format(*size)],
+            input="\n".join(commands) + "\n",
+            capture_output=True,
+            text=True,
+            env=self.desktop.env,
+            timeout=90,
+        )
+        self.assertEqual(simulator.returncode, 0, simulator.stderr)
+        return [np.asarray(Image.open(file).convert("RGB")) for file in files]
 
     def test_the_installed_app_needs_only_a_display_and_its_own_resources(self):
         prefix = self.desktop.home / "prefix"

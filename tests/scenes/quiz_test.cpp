@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "support/player.h"
@@ -262,13 +263,53 @@ TEST(Celebration, TheBulldozerClearsAllTenStarsAndTheLettersAreDrawnAnew) {
     child->wait(9000ms);
     child->touchStars();
     child->wait(4000ms);
-    child->frames(257);
+    child->frames(258);
     for (const ObjectInfo& star : child->all("star2.png")) EXPECT_GT(star.centre.x, 360);
     EXPECT_EQ(letters(), first);
 
     child->frames(1);
     EXPECT_EQ(child->stars(), 10);
     EXPECT_THAT(letters(), testing::AllOf(testing::SizeIs(10), Not(first)));
+}
+
+/// The figures of the four vehicle shows: where each waits, and how many frames its show lasts.
+const std::map<std::string, std::pair<double, int>> vehicles{{"bulldozermini@2x.png", {-127, 259}},
+                                                             {"mixerdrive.png", {-100, 275}},
+                                                             {"highwaydumpr.png", {440, 290}},
+                                                             {"jackhammerbodysm.png", {380, 226}}};
+
+/// Those that are away from where they wait.
+std::map<std::string, double> awayVehicles(Player& child) {
+    std::map<std::string, double> away;
+    for (const auto& [figure, show] : vehicles) {
+        if (const double x = child.see(figure).centre.x; std::abs(x - show.first) > 0.01) away[figure] = x;
+    }
+    return away;
+}
+
+TEST(VehicleQuiz, AShowAndTheFinalDriveThatTimersStartMoveFromTheNextFrameOn) {
+    const auto child = Player::in("learncolorsb");
+    child->answerRight(5);
+    child->wait(7500ms);
+    EXPECT_THAT(awayVehicles(*child), IsEmpty()) << "in the frame of the timer that starts the show";
+    child->frames(1);
+    const auto away = awayVehicles(*child);
+    ASSERT_EQ(away.size(), 1);
+    const auto& [figure, x] = *away.begin();
+    const auto [home, frames] = vehicles.at(figure);
+    EXPECT_NEAR(std::abs(x - home), 2, 0.01);
+    EXPECT_EQ(1 + child->framesUntil([&] { return awayVehicles(*child).empty(); }), frames);
+    child->startListening();
+    EXPECT_THAT(child->listen(1000ms), Contains(heard(1000ms, "pushthe.wav", 7)));
+
+    child->answerRight(5);
+    child->wait(9000ms);
+    child->touchStars();
+    child->wait(4000ms);
+    const double bulldozer = child->see("bulldozermini@2x.png").centre.x;
+    child->frames(1);
+    EXPECT_NEAR(child->see("bulldozermini@2x.png").centre.x, bulldozer + 2, 0.01);
+    EXPECT_EQ(1 + child->framesUntil([&] { return child->stars() == 10; }), 259);
 }
 
 TEST(Leaving, AtAnyMomentLeavesNothingBehindAndEarnsNothing) {
