@@ -1,0 +1,91 @@
+"""The voice's side of speaker.py, run by the Python of its own environment: reads one request as JSON from stdin and
+writes the samples and their rate as JSON to stdout.
+
+The voice's model tells how long each phone lasts before it makes the sound. We give it one more input there, a factor
+for each phone, so that vowels can be drawn out while the consonants stay short.
+"""
+
+import json
+import re
+import sys
+
+import numpy as np
+import onnx
+import onnxruntime
+from huggingface_hub import hf_hub_download
+from piper import PiperConfig, PiperVoice
+
+VOWELS = set("aeiouæɐɑɒɔəɚɛɜɝɪʊʌᵻɨ")
+LENGTH_MARKS = set("ːˈˌ")
+
+
+def model(name):
+    """The voice from the model hub, with the added input "lengths" and the phones' lengths as a second output."""
+    language, speaker, quality = name.split("-")
+    path = f"{language[:2]}/{language}/{speaker}/{quality}/{name}.onnx"
+    graph = onnx.load(hf_hub_download("rhasspy/piper-voices", path))
+    config = json.loads(open(hf_hub_download("rhasspy/piper-voices", path + ".json")).read())
+    nodes = graph.graph.node
+    place, ceil = next((place, node) for place, node in enumerate(nodes) if node.op_type == "Ceil")
+    graph.graph.input.append(onnx.helper.make_tensor_value_info("lengths", onnx.TensorProto.FLOAT, [1, 1, None]))
+    nodes.insert(place, onnx.helper.make_node("Mul", [ceil.input[0], "lengths"], ["lengthened"]))
+    ceil.input[0] = "lengthened"
+    graph.graph.output.append(onnx.helper.make_tensor_value_info(ceil.output[0], onnx.TensorProto.FLOAT, None))
+    return graph, config
+
+
+def phonemes(voice, text, pronunciation):
+    """The phones of the text, with the pronunciation in place of its last word, and its closing punctuation."""
+    text, closing = re.match(r"(.*?)([.,!?]*)$", text.strip()).groups()
+    if pronunciation:
+        text = re.sub(r"[\w']+$", f"[[{pronunciation}]]", text)
+    phones = [phone for sentence in voice.phonemize(text) for phone in sentence] if text else []
+    while phones and phones[-1] in ".,!?":
+        phones.pop()
+    return phones + list(closing)
+
+
+def main():
+    request = json.load(sys.stdin)
+    onnxruntime.set_seed(request["seed"])
+    graph, config = model(request["voice"])
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = options.inter_op_num_threads = 1
+    voice = PiperVoice(onnxruntime.InferenceSession(graph.SerializeToString(), options), PiperConfig.from_dict(config))
+    voice.config.espeak_voice = request["dialect"]
+
+    # "(before) said (after)": the parts in brackets are said too, for the melody and the joins, but cut away.
+    before, said, after = re.fullmatch(r"(?:\((.*?)\))?\s*(.*?)\s*(?:\((.*?)\))?", request["words"]).groups()
+    parts = [phonemes(voice, before or "", ""), phonemes(voice, said, request["pronunciation"])]
+    parts.append(phonemes(voice, after or "", ""))
+    phones = [*parts[0], *[" "] * bool(parts[0]), *parts[1], *[" "] * bool(parts[2]), *parts[2]]
+
+    ids = voice.phonemes_to_ids(phones)
+    # After the opening id and a pad, each phone is one id and a pad.
+    lengths = np.ones(len(ids), np.float32)
+    for index, phone in enumerate(phones):
+        nucleus = phone in VOWELS or (phone in LENGTH_MARKS and index and phones[index - 1] in VOWELS)
+        lengths[2 + 2 * index : 4 + 2 * index] = request["vowels" if nucleus else "consonants"]
+    scales = np.array([voice.config.noise_scale, 1, voice.config.noise_w_scale], np.float32)
+    audio, frames = voice.session.run(
+        None,
+        {
+            "input": np.array([ids], np.int64),
+            "input_lengths": np.array([len(ids)], np.int64),
+            "scales": scales,
+            "lengths": lengths[None, None, :],
+        },
+    )
+    starts = np.cumsum(np.append(0, frames.squeeze() * voice.config.hop_length)).astype(int)
+
+    def middle_of_phone(index):
+        return (starts[2 + 2 * index] + starts[4 + 2 * index]) // 2
+
+    audio = audio.squeeze()
+    start = middle_of_phone(len(parts[0])) if parts[0] else 0
+    end = middle_of_phone(len(phones) - len(parts[2]) - 1) if parts[2] else len(audio)
+    json.dump({"rate": voice.config.sample_rate, "samples": audio[start:end].tolist(), "phones": phones}, sys.stdout)
+
+
+if __name__ == "__main__":
+    main()
