@@ -193,7 +193,10 @@ def letters_distinct(listener):
 
 
 def letters_are_named():
-    """Each letter's phones are those of its name, as the voice's own dictionary spells it out."""
+    """Each letter's phones are those of its name, as the voice's own dictionary spells it out.
+
+    Ours may draw a sound out, by a length mark, a doubled phone or a diphthong's glide written once more.
+    """
     from piper.phonemize_espeak import ESPEAK_DATA_DIR, EspeakPhonemizer
 
     phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
@@ -201,10 +204,14 @@ def letters_are_named():
     def phones(text):
         return "".join(phone for sentence in phonemizer.phonemize(speaker.DIALECT, text) for phone in sentence)
 
+    def plain(phones):
+        phones = re.sub(r"(.)\1", r"\1", re.sub("[ˈˌː.]", "", phones))
+        return phones.replace("ɪj", "ɪ").replace("ʊw", "ʊ")
+
     faults = []
     for letter in LETTERS:
-        ours, name = LINES[letter].pronunciation, phones(letter.upper()).strip(".")
-        if re.sub("[ˈˌ]", "", ours) != re.sub("[ˈˌ]", "", name):
+        ours, name = LINES[letter].pronunciation, phones(letter.upper())
+        if plain(ours) != plain(name):
             faults.append(f'{letter} is "{ours}", not "{name}"')
     return report("Letters with the phones of their names", len(LETTERS), faults)
 

@@ -12,7 +12,9 @@ import sys
 import numpy as np
 import onnx
 import onnxruntime
+import parselmouth
 from huggingface_hub import hf_hub_download
+from parselmouth.praat import call
 from piper import PiperConfig, PiperVoice
 
 VOWELS = set("aeiouæɐɑɒɔəɚɛɜɝɪʊʌᵻɨ")
@@ -43,6 +45,17 @@ def phonemes(voice, text, pronunciation):
     while phones and phones[-1] in ".,!?":
         phones.pop()
     return phones + list(closing)
+
+
+def livelier(audio, rate, spread, semitones):
+    """The same words with the pitch's rises and falls `spread` times as wide, and all of it higher by `semitones`."""
+    sound = parselmouth.Sound(audio.astype(np.float64), rate)
+    middle = call(sound.to_pitch_ac(pitch_floor=60, pitch_ceiling=400), "Get quantile", 0, 0, 0.5, "Hertz")
+    manipulation = call(sound, "To Manipulation", 0.01, 60, 400)
+    pitch = call(manipulation, "Extract pitch tier")
+    call(pitch, "Formula", f"self * (self / {middle}) ^ {spread - 1} * 2 ^ ({semitones} / 12)")
+    call([pitch, manipulation], "Replace pitch tier")
+    return call(manipulation, "Get resynthesis (overlap-add)").values[0][: len(audio)]
 
 
 def main():
@@ -81,9 +94,18 @@ def main():
     def middle_of_phone(index):
         return (starts[2 + 2 * index] + starts[4 + 2 * index]) // 2
 
-    audio = audio.squeeze()
-    start = middle_of_phone(len(parts[0])) if parts[0] else 0
-    end = middle_of_phone(len(phones) - len(parts[2]) - 1) if parts[2] else len(audio)
+    # Without words after it, the line ends soon after its last phone: the voice babbles in a long closing pause.
+    # The phones' lengths are in steps of 12 ms, so a little is kept on either side for the bursts and breaths.
+    audio, margin = audio.squeeze(), voice.config.sample_rate // 20
+    if request["spread"] != 1 or request["semitones"]:
+        audio = livelier(audio, voice.config.sample_rate, request["spread"], request["semitones"])
+    start = middle_of_phone(len(parts[0])) if parts[0] else max(starts[2] - margin, 0)
+    if not parts[0] and phones[phones[0] in LENGTH_MARKS] in VOWELS:
+        # The voice opens a vowel so hard that it passes for a "b" or an "h": it starts softly instead.
+        start = starts[2]
+        audio[start:] *= np.minimum(np.arange(len(audio) - start) / (0.03 * voice.config.sample_rate), 1) ** 2
+    closing = len(phones) - len(re.search(r"[.,!?]*$", "".join(phones)).group())
+    end = middle_of_phone(len(phones) - len(parts[2]) - 1) if parts[2] else starts[2 + 2 * closing] + margin
     json.dump({"rate": voice.config.sample_rate, "samples": audio[start:end].tolist(), "phones": phones}, sys.stdout)
 
 
