@@ -53,8 +53,8 @@ CONFUSABLE = ["bdegptvzc", "mn", "fsx", "qu", "ajk", "iy"]
 
 # Words that a letter's name is written as. The recogniser may write either, and is right either way.
 SPELT = {"bee": "b", "be": "b", "see": "c", "sea": "c", "dee": "d", "ef": "f", "eff": "f", "gee": "g", "aitch": "h"}
-SPELT |= {"eye": "i", "jay": "j", "kay": "k", "el": "l", "em": "m", "en": "n", "oh": "o", "pee": "p", "cue": "q"}
-SPELT |= {"queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u", "vee": "v"}
+SPELT |= {"eye": "i", "aye": "i", "jay": "j", "kay": "k", "el": "l", "em": "m", "en": "n", "oh": "o", "pee": "p"}
+SPELT |= {"cue": "q", "queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u", "vee": "v"}
 SPELT |= {"ex": "x", "why": "y", "zee": "z", "gray": "grey"}
 DIGITS = {str(number): name for number, name in enumerate(NUMBERS[:11])}
 DIGITS |= {str(number): LINES[str(number)].words.strip("!.").lower() for number in range(11, 21)}
@@ -76,9 +76,13 @@ def canonical(text):
     return " ".join(SPELT.get(word, word) for word in words).replace("double u", "w")
 
 
+def kept(name):
+    """The words of a line that are kept, without those in brackets that are only said with them."""
+    return re.sub(r"\s*\(.*?\)\s*", "", LINES[name].words)
+
+
 def expected(name):
-    """What a line says, without the words that it only leads into."""
-    return canonical(re.sub(r"\(.*?\)", "", LINES[name].words))
+    return canonical(kept(name))
 
 
 class Listener:
@@ -118,7 +122,7 @@ def forms(name, before="", after=""):
     words += [number for number, word in DIGITS.items() if word == expected(name)]
     if before:
         words = [word.lower() if word.isalpha() and len(word) > 1 else word for word in words]
-    return [f"{before}{word}{after}{end}" for word in words for end in ".!"]
+    return [f"{before}{word}{after}{end}" for word in words for end in ".!?"]
 
 
 def report(title, total, faults, allowed=0):
@@ -127,14 +131,21 @@ def report(title, total, faults, allowed=0):
 
 
 def understood(listener, title, cases, allowed=0):
-    """Cases are (the ways to write what is said, the sound). Shows the chance of the right words beside each."""
-    faults, chances = [], []
-    for written, sound in cases:
+    """Cases are (the ways to write what is said, the sound, and the item that ends it, if any, and what follows that).
+
+    Shows the chance of the right words beside each. For a sentence with an item in it, also counts the items heard.
+    """
+    faults, chances, missed = [], [], []
+    for written, sound, *ending in cases:
         heard, chance = listener.hear(sound, written)
         chances.append(f"{written[0]} {max(chance):.2f}")
         if canonical(heard) != canonical(written[0]):
             faults.append(f'"{written[0]}" was heard as "{heard.strip()}"')
+        if ending and not f" {canonical(heard)}".endswith(" ".join(["", expected(ending[0]), *ending[1:]])):
+            missed.append(f'{ending[0]} in "{heard.strip()}"')
     print(f"{title}, with the chance of the right words:", *chances, sep="\n    ")
+    if any(len(case) > 2 for case in cases):
+        report(f"{title}: the items in them", len(cases), missed)
     return report(title, len(cases), faults, allowed)
 
 
@@ -146,11 +157,12 @@ def questions(listener):
     """Each question as the quiz asks it; in the colours scene "shape" comes 700 ms after the name, or 1100."""
     cases = []
     for name in ITEMS:
-        cases.append((forms(name, "Push the "), effects.mix((0, said("pushthe")), (1.1, said(name)))))
+        cases.append((forms(name, f"{kept('pushthe')} "), effects.mix((0, said("pushthe")), (1.1, said(name))), name))
     for name in COLOURS:
         for gap in 0.7, 1.1:
             question = effects.mix((0, said("pushthe")), (1.1, said(name)), (1.1 + gap, said("shape")))
-            cases.append((forms(name, "Push the ", " shape"), question))
+            shape = kept("shape").strip(".?!")
+            cases.append((forms(name, f"{kept('pushthe')} ", f" {shape}"), question, name, canonical(shape)))
     return understood(listener, "Questions as the quiz asks them", cases)
 
 
@@ -159,7 +171,7 @@ def answers_shown(listener):
     cases = []
     for name in ITEMS:
         sound = effects.mix((0, said("nicebut")), (2.4, said(name)), (2.4, load("chime.wav")))
-        cases.append((forms(name, "Nice try, but the right one is "), sound))
+        cases.append((forms(name, f"{kept('nicebut')} "), sound, name))
     return understood(listener, "Answers shown after a second miss", cases)
 
 
@@ -173,7 +185,7 @@ def cheered(listener):
 
 
 def sentences(listener):
-    cases = [([re.sub(r"\s*\(.*?\)", "", LINES[name].words)], said(name)) for name in SENTENCES]
+    cases = [([kept(name)], said(name)) for name in SENTENCES]
     return understood(listener, "Lines word for word", cases)
 
 

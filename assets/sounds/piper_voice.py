@@ -19,6 +19,8 @@ from piper import PiperConfig, PiperVoice
 
 VOWELS = set("aeiouæɐɑɒɔəɚɛɜɝɪʊʌᵻɨ")
 LENGTH_MARKS = set("ːˈˌ")
+# The voice draws these out into a long hiss, and pauses long between words.
+SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
 
 
 def model(name):
@@ -78,7 +80,9 @@ def main():
     lengths = np.ones(len(ids), np.float32)
     for index, phone in enumerate(phones):
         nucleus = phone in VOWELS or (phone in LENGTH_MARKS and index and phones[index - 1] in VOWELS)
-        lengths[2 + 2 * index : 4 + 2 * index] = request["vowels" if nucleus else "consonants"]
+        # The pad after a phone is the way into the next one: a vowel's, drawn out, would turn into a hiss.
+        lengths[2 + 2 * index] = request["vowels"] if nucleus else request["consonants"] * SHORTER.get(phone, 1)
+        lengths[3 + 2 * index] = request["consonants"]
     scales = np.array([voice.config.noise_scale, 1, voice.config.noise_w_scale], np.float32)
     audio, frames = voice.session.run(
         None,

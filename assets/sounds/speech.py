@@ -43,9 +43,8 @@ class Line:
         return self.words.endswith(")")
 
     def said(self, stretch):
-        """The line with its vowels drawn out PACE times and then all of it `stretch` times, at the most."""
-        consonants = stretch**0.5 if self.leads_on else min(stretch, 1)
-        sound = speaker.say(self.words, self.pronunciation, PACE * stretch, consonants)
+        """The line with its vowels drawn out PACE times, and then `stretch` times; consonants are never drawn out."""
+        sound = speaker.say(self.words, self.pronunciation, PACE * stretch, min(stretch, 1))
         sound = audio.faded(audio.trimmed(sound, floor=42), 0.004, 0.02)
         return sound, 1000 * len(sound) / audio.RATE
 
