@@ -51,13 +51,13 @@ SENTENCES = [name for name in LINES if name not in ITEMS]
 # The letters that are most often taken for one another.
 CONFUSABLE = ["bdegptvzc", "mn", "fsx", "qu", "ajk", "iy"]
 
-# Words that a letter's name is written as. The recogniser may write either, and is right either way.
+# Other ways to write a letter's name or an item. The recogniser may write either, and is right either way.
 SPELT = {"bee": "b", "be": "b", "see": "c", "sea": "c", "dee": "d", "ef": "f", "eff": "f", "gee": "g", "aitch": "h"}
 SPELT |= {"eye": "i", "aye": "i", "jay": "j", "kay": "k", "el": "l", "em": "m", "en": "n", "oh": "o", "pee": "p"}
-SPELT |= {"cue": "q", "queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u", "vee": "v"}
-SPELT |= {"ex": "x", "why": "y", "zee": "z", "gray": "grey"}
+SPELT |= {"cue": "q", "queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u"}
+SPELT |= {"vee": "v", "ex": "x", "why": "y", "zee": "z", "gray": "grey"}
 DIGITS = {str(number): name for number, name in enumerate(NUMBERS[:11])}
-DIGITS |= {str(number): LINES[str(number)].words.strip("!.").lower() for number in range(11, 21)}
+DIGITS |= {str(number): LINES[str(number)].words.strip(".!?").lower() for number in range(11, 21)}
 
 
 def load(file):
