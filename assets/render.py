@@ -21,7 +21,7 @@ FINGERPRINTS = ASSETS / "fingerprints.json"
 
 PICTURE_TOOLS = ["librsvg2-bin", "python3-pil", "python3-fonttools", "optipng", "fonts-sil-andika", "fonts-quicksand"]
 SOUND_TOOLS = [
-    *("festival", "festvox-us-slt-hts", "htsengine"),
+    *("python3-venv", "festival", "festvox-us-slt-hts", "htsengine"),  # The voice's environment; the shark's "nom nom".
     *("abcmidi", "fluidsynth", "fluid-soundfont-gm"),
     *("lame", "python3-numpy", "python3-scipy"),
 ]

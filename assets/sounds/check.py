@@ -1,34 +1,63 @@
 #!/usr/bin/python3
-"""Listens to the rendered sounds with a speech recogniser and a meter. Exits with 1 if they fall short."""
+"""Listens to the rendered sounds with a speech recogniser and a meter. Exits with 1 if they fall short.
 
+    assets/sounds/check.py              everything
+    assets/sounds/check.py --items      only the items, alone: a quick look at a voice
+
+The recogniser is Whisper, from the model hub, in an environment of its own. It hears every item alone, every line
+word for word, and each question as the quiz plays it, at the quiz's times.
+"""
+
+import os
 import re
 import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[1]
-TOOLS = ["pocketsphinx", "pocketsphinx-en-us", "sox", "libsox-fmt-mp3", "python3-numpy", "python3-scipy"]
-subprocess.run([ASSETS.parent / "scripts/install-packages.sh", *TOOLS], check=True)
 sys.dont_write_bytecode = True
 sys.path[0] = str(ASSETS)
 
-import numpy as np
-from scipy import signal
+from sounds import environment  # noqa: E402
 
-import sounds
-from sounds import audio, effects, speech
+PACKAGES = ["torch==2.16.0", "transformers==5.27.1", "piper-tts==1.8.0", "scipy==1.17.1", "numpy==2.4.6"]
+if sys.prefix == sys.base_prefix:
+    subprocess.run([ASSETS.parent / "scripts/install-packages.sh", "sox", "libsox-fmt-mp3", "python3-venv"], check=True)
+    listener = environment.python("listener", PACKAGES)
+    os.execv(listener, [listener, __file__, *sys.argv[1:]])
+
+import numpy as np  # noqa: E402
+import torch  # noqa: E402
+import transformers  # noqa: E402
+from scipy import signal  # noqa: E402
+from transformers import WhisperForConditionalGeneration, WhisperProcessor  # noqa: E402
+
+import sounds  # noqa: E402
+from sounds import audio, effects, speaker, speech  # noqa: E402
 
 RESOURCES = ASSETS.parent / "resources"
-MODEL = Path("/usr/share/pocketsphinx/model/en-us")
-DICTIONARY = MODEL / "cmudict-en-us.dict"
+MODEL = "openai/whisper-small"
+torch.set_num_threads(4)
+transformers.logging.set_verbosity_error()
+transformers.logging.disable_progress_bar()
 
 LINES = {Path(line.file).stem: line for line in speech.lines()}
 COLOURS = "green purple orange yellow blue red pink black white grey".split()
 SHAPES = "circle square triangle rectangle oval octagon heart crescent diamond star".split()
 NUMBERS = "zero one two three four five six seven eight nine ten".split() + [str(n) for n in range(11, 21)]
 LETTERS = list("abcdefghijklmnopqrstuvwxyz")
-SENTENCES = [name for name in LINES if name not in COLOURS + SHAPES + NUMBERS + LETTERS]
+ITEMS = COLOURS + SHAPES + NUMBERS + LETTERS
+SENTENCES = [name for name in LINES if name not in ITEMS]
+# The letters that are most often taken for one another.
+CONFUSABLE = ["bdegptvzc", "mn", "fsx", "qu", "ajk", "iy"]
+
+# Other ways to write a letter's name or an item. The recogniser may write either, and is right either way.
+SPELT = {"bee": "b", "be": "b", "see": "c", "sea": "c", "dee": "d", "ef": "f", "eff": "f", "gee": "g", "aitch": "h"}
+SPELT |= {"eye": "i", "aye": "i", "jay": "j", "kay": "k", "el": "l", "em": "m", "en": "n", "oh": "o", "pee": "p"}
+SPELT |= {"cue": "q", "queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u"}
+SPELT |= {"vee": "v", "ex": "x", "why": "y", "zee": "z", "gray": "grey"}
+DIGITS = {str(number): name for number, name in enumerate(NUMBERS[:11])}
+DIGITS |= {str(number): LINES[str(number)].words.strip(".!?").lower() for number in range(11, 21)}
 
 
 def load(file):
@@ -40,60 +69,163 @@ def said(name):
     return load(f"{name}.wav")
 
 
-def cheered(name):
-    """As at a right answer."""
-    return effects.mix((0, said(name)), (0, load("chime.wav")), (0, load("applause.wav")))[: audio.samples(1)]
+def canonical(text):
+    """The words of a text, lower case, without punctuation, numbers and letter names written one way."""
+    words = re.sub(r"[^a-z0-9' ]", " ", text.lower().replace("-", " ")).split()
+    words = " ".join(DIGITS.get(word, word) for word in words).split()
+    return " ".join(SPELT.get(word, word) for word in words).replace("double u", "w")
 
 
-def words(name):
-    return re.sub(r"[^a-z' ]", "", LINES[name].words.lower())
+def kept(name):
+    """The words of a line that are kept, without those in brackets that are only said with them."""
+    return re.sub(r"\s*\(.*?\)\s*", "", LINES[name].words)
 
 
-def recognise(clips, choices):
-    """Which of the choices the recogniser hears in each clip.
+def expected(name):
+    return canonical(kept(name))
 
-    Each clip follows a known sentence. The recogniser subtracts an utterance's mean spectrum, so a lone syllable would
-    lose the very colour of its vowel.
-    """
-    lead, lead_words = np.pad(said("nicebut"), (0, audio.samples(0.25))), words("nicebut")
-    with tempfile.TemporaryDirectory() as name:
-        folder = Path(name)
-        for number, clip in enumerate(clips):
-            padded = np.pad(signal.resample_poly(np.append(lead, clip), 16000, audio.RATE), 4000)
-            # The recogniser expects a room, not digital silence.
-            room = np.random.default_rng(0).normal(0, 0.0003, len(padded))
-            ((padded + room) * 16000).astype("<i2").tofile(folder / f"{number}.raw")
-        (folder / "clips").write_text("".join(f"{number}\n" for number in range(len(clips))))
-        (folder / "grammar").write_text(f"#JSGF V1.0; grammar g; public <g> = {lead_words} ({' | '.join(choices)});")
-        audio.run(
-            *("pocketsphinx_batch", "-hmm", MODEL / "en-us", "-dict", DICTIONARY, "-jsgf", folder / "grammar"),
-            *("-adcin", "yes", "-cepdir", folder, "-cepext", ".raw", "-ctl", folder / "clips"),
-            *("-beam", "1e-80", "-wbeam", "1e-60", "-pbeam", "1e-80"),
-            *("-remove_silence", "no", "-bestpath", "no", "-hyp", folder / "heard"),
+
+class Listener:
+    def __init__(self):
+        self.processor = WhisperProcessor.from_pretrained(MODEL)
+        self.model = WhisperForConditionalGeneration.from_pretrained(MODEL).eval()
+
+    def _encoded(self, sound):
+        # Heard in a quiet room, with a moment before and after.
+        clip = np.pad(signal.resample_poly(sound, 16000, audio.RATE), 8000)
+        features = self.processor(clip, sampling_rate=16000, return_tensors="pt").input_features
+        return self.model.model.encoder(features)
+
+    def hear(self, sound, choices=()):
+        """What the recogniser writes, and how likely it finds each of the choices, from 0 to 1."""
+        with torch.no_grad():
+            encoded = self._encoded(sound)
+            ids = self.model.generate(encoder_outputs=encoded, language="en", task="transcribe", max_new_tokens=40)
+            text = self.processor.batch_decode(ids, skip_special_tokens=True)[0]
+            return text, [self._likelihood(encoded, choice) for choice in choices]
+
+    def _likelihood(self, encoded, text):
+        prompt = self.processor.tokenizer.convert_tokens_to_ids(
+            ["<|startoftranscript|>", "<|en|>", "<|transcribe|>", "<|notimestamps|>"]
         )
-        rows = (folder / "heard").read_text().splitlines()
-    return [row.rpartition("(")[0].removeprefix(lead_words).strip() for row in rows]
+        written = self.processor.tokenizer(" " + text, add_special_tokens=False).input_ids
+        endoftext = self.processor.tokenizer.eos_token_id
+        tokens = torch.tensor([prompt + written + [endoftext]])
+        logits = self.model(encoder_outputs=encoded, decoder_input_ids=tokens[:, :-1]).logits
+        chances = torch.log_softmax(logits[0, len(prompt) - 1 :], -1)
+        return float(torch.exp(chances.gather(1, tokens[0, len(prompt) :, None]).sum()))
+
+
+def forms(name, before="", after=""):
+    """The ways in which the recogniser may rightly write an item, in a sentence between these words."""
+    words = [name.upper()] if name in LETTERS else [expected(name).capitalize()]
+    words += [number for number, word in DIGITS.items() if word == expected(name)]
+    if before:
+        words = [word.lower() if word.isalpha() and len(word) > 1 else word for word in words]
+    return [f"{before}{word}{after}{end}" for word in words for end in ".!?"]
 
 
 def report(title, total, faults, allowed=0):
-    print(f"{title}: {total - len(faults)} of {total}", *faults, sep="\n    ")
+    print(f"{title}: {total - len(faults)} of {total}", *faults, sep="\n    ", flush=True)
     return len(faults) <= allowed
 
 
-def understood(title, subjects, sound, allowed=0):
-    faults = []
-    for subject in subjects:
-        heard = recognise([sound(name) for name in subject], [words(name) for name in subject])
-        faults += [f'{name} was heard as "{text}"' for name, text in zip(subject, heard) if text != words(name)]
-    return report(title, sum(map(len, subjects)), faults, allowed)
+def understood(listener, title, cases, allowed=0):
+    """Cases are (the ways to write what is said, the sound, and the item that ends it, if any, and what follows that).
+
+    Shows the chance of the right words beside each. For a sentence with an item in it, also counts the items heard.
+    """
+    faults, chances, missed = [], [], []
+    for written, sound, *ending in cases:
+        heard, chance = listener.hear(sound, written)
+        chances.append(f"{written[0]} {max(chance):.2f}")
+        if canonical(heard) != canonical(written[0]):
+            faults.append(f'"{written[0]}" was heard as "{heard.strip()}"')
+        if ending and not f" {canonical(heard)}".endswith(" ".join(["", expected(ending[0]), *ending[1:]])):
+            missed.append(f'{ending[0]} in "{heard.strip()}"')
+    print(f"{title}, with the chance of the right words:", *chances, sep="\n    ")
+    if any(len(case) > 2 for case in cases):
+        report(f"{title}: the items in them", len(cases), missed)
+    return report(title, len(cases), faults, allowed)
+
+
+def items_alone(listener):
+    return understood(listener, "Items alone", [(forms(name), said(name)) for name in ITEMS], allowed=1)
+
+
+def questions(listener):
+    """Each question as the quiz asks it; in the colours scene "shape" comes 700 ms after the name, or 1100."""
+    cases = []
+    for name in ITEMS:
+        cases.append((forms(name, f"{kept('pushthe')} "), effects.mix((0, said("pushthe")), (1.1, said(name))), name))
+    for name in COLOURS:
+        for gap in 0.7, 1.1:
+            question = effects.mix((0, said("pushthe")), (1.1, said(name)), (1.1 + gap, said("shape")))
+            shape = kept("shape").strip(".?!")
+            cases.append((forms(name, f"{kept('pushthe')} ", f" {shape}"), question, name, canonical(shape)))
+    return understood(listener, "Questions as the quiz asks them", cases)
+
+
+def answers_shown(listener):
+    """After a second miss, "nicebut" leads into the name, which comes with the chime."""
+    cases = []
+    for name in ITEMS:
+        sound = effects.mix((0, said("nicebut")), (2.4, said(name)), (2.4, load("chime.wav")))
+        cases.append((forms(name, f"{kept('nicebut')} "), sound, name))
+    return understood(listener, "Answers shown after a second miss", cases)
+
+
+def cheered(listener):
+    """At a right answer, the name, the chime and the applause start together."""
+    cases = []
+    for name in ITEMS:
+        sound = effects.mix((0, said(name)), (0, load("chime.wav")), (0, load("applause.wav")))
+        cases.append((forms(name), sound[: len(said(name)) + audio.samples(0.5)]))
+    return understood(listener, "Items under chime and applause", cases, allowed=1)
+
+
+def sentences(listener):
+    cases = [([kept(name)], said(name)) for name in SENTENCES]
+    return understood(listener, "Lines word for word", cases)
+
+
+def letters_distinct(listener):
+    """Each letter is heard as itself rather than as any letter that is easily taken for it."""
+    faults, margins = [], []
+    for group in CONFUSABLE:
+        for letter in group:
+            _, chances = listener.hear(said(letter), [f"{other.upper()}." for other in group])
+            mine = chances[group.index(letter)]
+            rival, rival_chance = max(((o, c) for o, c in zip(group, chances) if o != letter), key=lambda p: p[1])
+            margins.append(f"{letter} {mine:.2f}, next {rival} {rival_chance:.2f}")
+            if rival_chance >= mine:
+                faults.append(f"{letter} sounds more like {rival}")
+    print("Letters beside their look-alikes:", *margins, sep="\n    ")
+    return report("Letters heard as themselves among their look-alikes", sum(map(len, CONFUSABLE)), faults)
 
 
 def letters_are_named():
-    # The dictionary lists a letter's name under "a.", and writes the weak vowel "ax" as "ah".
-    names = dict(re.findall(r"^([a-z])\. (.+)$", DICTIONARY.read_text().lower(), re.MULTILINE))
-    ours = {name: re.sub(r"1| -", "", LINES[name].pronunciation).replace("ax", "ah") for name in LETTERS}
-    faults = [f'{name} is "{ours[name]}", not "{names[name]}"' for name in LETTERS if ours[name] != names[name]]
-    return report("Letters with the phonemes of their names", len(LETTERS), faults)
+    """Each letter's phones are those of its name, as the voice's own dictionary spells it out.
+
+    Ours may draw a sound out, by a length mark, a doubled phone or a diphthong's glide written once more.
+    """
+    from piper.phonemize_espeak import ESPEAK_DATA_DIR, EspeakPhonemizer
+
+    phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
+
+    def phones(text):
+        return "".join(phone for sentence in phonemizer.phonemize(speaker.DIALECT, text) for phone in sentence)
+
+    def plain(phones):
+        phones = re.sub(r"(.)\1", r"\1", re.sub("[ˈˌː.]", "", phones))
+        return phones.replace("ɪj", "ɪ").replace("ʊw", "ʊ")
+
+    faults = []
+    for letter in LETTERS:
+        ours, name = LINES[letter].pronunciation, phones(letter.upper())
+        if plain(ours) != plain(name):
+            faults.append(f'{letter} is "{ours}", not "{name}"')
+    return report("Letters with the phones of their names", len(LETTERS), faults)
 
 
 def levels_are_safe():
@@ -112,13 +244,16 @@ def loops_join():
 
 
 if __name__ == "__main__":
+    listener = Listener()
+    if sys.argv[1:] == ["--items"]:
+        sys.exit(not items_alone(listener))
     results = [
-        understood("Colours, shapes and numbers", [COLOURS, SHAPES, NUMBERS], said, allowed=2),
-        understood("The same under chime and applause", [COLOURS, SHAPES, NUMBERS], cheered, allowed=2),
-        # Many letters rhyme, and the recogniser confuses them readily.
-        understood("Letters", [LETTERS], said, allowed=3),
-        understood("The same under chime and applause", [LETTERS], cheered, allowed=7),
-        understood("Sentences", [SENTENCES], said),
+        items_alone(listener),
+        letters_distinct(listener),
+        questions(listener),
+        answers_shown(listener),
+        cheered(listener),
+        sentences(listener),
         letters_are_named(),
         levels_are_safe(),
         loops_join(),

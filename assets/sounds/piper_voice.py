@@ -1,0 +1,117 @@
+"""The voice's side of speaker.py, run by the Python of its own environment: reads one request as JSON from stdin and
+writes the samples and their rate as JSON to stdout.
+
+The voice's model tells how long each phone lasts before it makes the sound. We give it one more input there, a factor
+for each phone, so that vowels can be drawn out while the consonants stay short.
+"""
+
+import json
+import re
+import sys
+
+import numpy as np
+import onnx
+import onnxruntime
+import parselmouth
+from huggingface_hub import hf_hub_download
+from parselmouth.praat import call
+from piper import PiperConfig, PiperVoice
+
+VOWELS = set("aeiouæɐɑɒɔəɚɛɜɝɪʊʌᵻɨ")
+LENGTH_MARKS = set("ːˈˌ")
+# The voice draws these out into a long hiss, and pauses long between words.
+SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
+
+
+def model(name):
+    """The voice from the model hub, with the added input "lengths" and the phones' lengths as a second output."""
+    language, speaker, quality = name.split("-")
+    path = f"{language[:2]}/{language}/{speaker}/{quality}/{name}.onnx"
+    graph = onnx.load(hf_hub_download("rhasspy/piper-voices", path))
+    config = json.loads(open(hf_hub_download("rhasspy/piper-voices", path + ".json")).read())
+    nodes = graph.graph.node
+    place, ceil = next((place, node) for place, node in enumerate(nodes) if node.op_type == "Ceil")
+    graph.graph.input.append(onnx.helper.make_tensor_value_info("lengths", onnx.TensorProto.FLOAT, [1, 1, None]))
+    nodes.insert(place, onnx.helper.make_node("Mul", [ceil.input[0], "lengths"], ["lengthened"]))
+    ceil.input[0] = "lengthened"
+    graph.graph.output.append(onnx.helper.make_tensor_value_info(ceil.output[0], onnx.TensorProto.FLOAT, None))
+    return graph, config
+
+
+def phonemes(voice, text, pronunciation):
+    """The phones of the text, with the pronunciation in place of its last word, and its closing punctuation."""
+    text, closing = re.match(r"(.*?)([.,!?]*)$", text.strip()).groups()
+    if pronunciation:
+        text = re.sub(r"[\w']+$", f"[[{pronunciation}]]", text)
+    phones = [phone for sentence in voice.phonemize(text) for phone in sentence] if text else []
+    while phones and phones[-1] in ".,!?":
+        phones.pop()
+    return phones + list(closing)
+
+
+def livelier(audio, rate, spread, semitones):
+    """The same words with the pitch's rises and falls `spread` times as wide, and all of it higher by `semitones`."""
+    sound = parselmouth.Sound(audio.astype(np.float64), rate)
+    middle = call(sound.to_pitch_ac(pitch_floor=60, pitch_ceiling=400), "Get quantile", 0, 0, 0.5, "Hertz")
+    manipulation = call(sound, "To Manipulation", 0.01, 60, 400)
+    pitch = call(manipulation, "Extract pitch tier")
+    call(pitch, "Formula", f"self * (self / {middle}) ^ {spread - 1} * 2 ^ ({semitones} / 12)")
+    call([pitch, manipulation], "Replace pitch tier")
+    return call(manipulation, "Get resynthesis (overlap-add)").values[0][: len(audio)]
+
+
+def main():
+    request = json.load(sys.stdin)
+    onnxruntime.set_seed(request["seed"])
+    graph, config = model(request["voice"])
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = options.inter_op_num_threads = 1
+    voice = PiperVoice(onnxruntime.InferenceSession(graph.SerializeToString(), options), PiperConfig.from_dict(config))
+    voice.config.espeak_voice = request["dialect"]
+
+    # "(before) said (after)": the parts in brackets are said too, for the melody and the joins, but cut away.
+    before, said, after = re.fullmatch(r"(?:\((.*?)\))?\s*(.*?)\s*(?:\((.*?)\))?", request["words"]).groups()
+    parts = [phonemes(voice, before or "", ""), phonemes(voice, said, request["pronunciation"])]
+    parts.append(phonemes(voice, after or "", ""))
+    phones = [*parts[0], *[" "] * bool(parts[0]), *parts[1], *[" "] * bool(parts[2]), *parts[2]]
+
+    ids = voice.phonemes_to_ids(phones)
+    # After the opening id and a pad, each phone is one id and a pad.
+    lengths = np.ones(len(ids), np.float32)
+    for index, phone in enumerate(phones):
+        nucleus = phone in VOWELS or (phone in LENGTH_MARKS and index and phones[index - 1] in VOWELS)
+        # The pad after a phone is the way into the next one: a vowel's, drawn out, would turn into a hiss.
+        lengths[2 + 2 * index] = request["vowels"] if nucleus else request["consonants"] * SHORTER.get(phone, 1)
+        lengths[3 + 2 * index] = request["consonants"]
+    scales = np.array([voice.config.noise_scale, 1, voice.config.noise_w_scale], np.float32)
+    audio, frames = voice.session.run(
+        None,
+        {
+            "input": np.array([ids], np.int64),
+            "input_lengths": np.array([len(ids)], np.int64),
+            "scales": scales,
+            "lengths": lengths[None, None, :],
+        },
+    )
+    starts = np.cumsum(np.append(0, frames.squeeze() * voice.config.hop_length)).astype(int)
+
+    def middle_of_phone(index):
+        return (starts[2 + 2 * index] + starts[4 + 2 * index]) // 2
+
+    # Without words after it, the line ends soon after its last phone: the voice babbles in a long closing pause.
+    # The phones' lengths are in steps of 12 ms, so a little is kept on either side for the bursts and breaths.
+    audio, margin = audio.squeeze(), voice.config.sample_rate // 20
+    if request["spread"] != 1 or request["semitones"]:
+        audio = livelier(audio, voice.config.sample_rate, request["spread"], request["semitones"])
+    start = middle_of_phone(len(parts[0])) if parts[0] else max(starts[2] - margin, 0)
+    if not parts[0] and phones[phones[0] in LENGTH_MARKS] in VOWELS:
+        # The voice opens a vowel so hard that it passes for a "b" or an "h": it starts softly instead.
+        start = starts[2]
+        audio[start:] *= np.minimum(np.arange(len(audio) - start) / (0.03 * voice.config.sample_rate), 1) ** 2
+    closing = len(phones) - len(re.search(r"[.,!?]*$", "".join(phones)).group())
+    end = middle_of_phone(len(phones) - len(parts[2]) - 1) if parts[2] else starts[2 + 2 * closing] + margin
+    json.dump({"rate": voice.config.sample_rate, "samples": audio[start:end].tolist(), "phones": phones}, sys.stdout)
+
+
+if __name__ == "__main__":
+    main()

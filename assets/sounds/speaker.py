@@ -1,0 +1,36 @@
+"""The speech engine. To change engines, replace `say`.
+
+A neural Piper voice, downloaded from the model hub by name, speaks. It runs in an environment of its own
+(environment.py), through piper_voice.py.
+"""
+
+import json
+from pathlib import Path
+
+import numpy as np
+from scipy import signal
+
+from . import environment
+from .audio import RATE, run
+
+VOICE = "en_US-john-medium"
+DIALECT = "en-us"  # Of the phones that the voice was taught with.
+PACKAGES = ["piper-tts==1.8.0", "onnx==1.24.0", "onnxruntime==1.32.0", "huggingface-hub==2.8.0", "numpy==2.4.6"]
+PACKAGES += ["praat-parselmouth==0.4.7"]
+# The voice reads aloud, evenly. One talks to a small child with wider rises and falls, and a little higher.
+SPREAD, SEMITONES = 1.6, 2
+# The voice makes each take a little differently; this one is ours.
+SEED = 1
+
+
+def say(words, pronunciation="", vowels=1.0, consonants=1.0):
+    """The samples of the words, with their vowels and consonants drawn out by these factors.
+
+    Words in brackets at either end are said too, but cut away: "Push the (green)" leads into a name.
+    The pronunciation, in the voice's phones, replaces the last word that is kept.
+    """
+    request = {"voice": VOICE, "dialect": DIALECT, "seed": SEED, "words": words, "pronunciation": pronunciation}
+    request |= {"vowels": vowels, "consonants": consonants, "spread": SPREAD, "semitones": SEMITONES}
+    engine = Path(__file__).with_name("piper_voice.py")
+    reply = json.loads(run(environment.python("voice", PACKAGES), engine, stdin=json.dumps(request).encode()))
+    return signal.resample_poly(np.array(reply["samples"]), RATE, reply["rate"])
