@@ -58,11 +58,7 @@ FileContent readFile(const std::filesystem::path& file, std::size_t limit) {
 
 bool replaceFile(const std::filesystem::path& file, std::string_view content) {
     const Descriptor out = createAfresh(draftOf(file));
-    if (out && writeAll(out, content) && ::fsync(out.get()) == 0 &&
-        std::rename(draftOf(file).c_str(), file.c_str()) == 0) {
-        syncToDisk(file.parent_path());
-        return true;
-    }
+    if (out && writeAll(out, content)) return commitDraft(file);
     discardDraft(file);
     return false;
 }
