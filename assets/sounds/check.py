@@ -5,7 +5,8 @@
     assets/sounds/check.py --items      only the items, alone: a quick look at a voice
 
 The recogniser is Whisper, from the model hub, in an environment of its own. It hears every item alone, every line
-word for word, and each question as the quiz plays it, at the quiz's times.
+word for word, and each question as the quiz plays it, at the quiz's times. Where it hears the 67 items alone, after
+"nicebut" or under the applause, it may mishear one; a line or a question, never.
 """
 
 import os
