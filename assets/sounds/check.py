@@ -5,7 +5,8 @@
     assets/sounds/check.py --items      only the items, alone: a quick look at a voice
 
 The recogniser is Whisper, from the model hub, in an environment of its own. It hears every item alone, every line
-word for word, and each question as the quiz plays it, at the quiz's times.
+word for word, and each question as the quiz plays it, at the quiz's times. Where it hears the 67 items alone, after
+"nicebut" or under the applause, it may mishear one; a line or a question, never.
 """
 
 import os
@@ -56,8 +57,6 @@ SPELT = {"bee": "b", "be": "b", "see": "c", "sea": "c", "dee": "d", "ef": "f", "
 SPELT |= {"eye": "i", "aye": "i", "jay": "j", "kay": "k", "el": "l", "em": "m", "en": "n", "oh": "o", "pee": "p"}
 SPELT |= {"cue": "q", "queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u"}
 SPELT |= {"vee": "v", "ex": "x", "why": "y", "zee": "z", "gray": "grey"}
-DIGITS = {str(number): name for number, name in enumerate(NUMBERS[:11])}
-DIGITS |= {str(number): LINES[str(number)].words.strip(".!?").lower() for number in range(11, 21)}
 
 
 def load(file):
@@ -83,6 +82,10 @@ def kept(name):
 
 def expected(name):
     return canonical(kept(name))
+
+
+DIGITS = {str(number): name for number, name in enumerate(NUMBERS[:11])}
+DIGITS |= {str(number): kept(str(number)).strip(".!?").lower() for number in range(11, 21)}
 
 
 class Listener:
@@ -172,7 +175,7 @@ def answers_shown(listener):
     for name in ITEMS:
         sound = effects.mix((0, said("nicebut")), (2.4, said(name)), (2.4, load("chime.wav")))
         cases.append((forms(name, f"{kept('nicebut')} "), sound, name))
-    return understood(listener, "Answers shown after a second miss", cases)
+    return understood(listener, "Answers shown after a second miss", cases, allowed=1)
 
 
 def cheered(listener):

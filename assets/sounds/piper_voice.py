@@ -39,10 +39,12 @@ def model(name):
 
 
 def phonemes(voice, text, pronunciation):
-    """The phones of the text, with the pronunciation in place of its last word, and its closing punctuation."""
+    """The phones of the text and its closing punctuation, with the pronunciation's words in place of as many of its
+    last words."""
     text, closing = re.match(r"(.*?)([.,!?]*)$", text.strip()).groups()
     if pronunciation:
-        text = re.sub(r"[\w']+$", f"[[{pronunciation}]]", text)
+        words, spoken = text.split(), pronunciation.split()
+        text = " ".join(words[: -len(spoken)] + [f"[[{word}]]" for word in spoken])
     phones = [phone for sentence in voice.phonemize(text) for phone in sentence] if text else []
     while phones and phones[-1] in ".,!?":
         phones.pop()
@@ -109,7 +111,9 @@ def main():
         start = starts[2]
         audio[start:] *= np.minimum(np.arange(len(audio) - start) / (0.03 * voice.config.sample_rate), 1) ** 2
     closing = len(phones) - len(re.search(r"[.,!?]*$", "".join(phones)).group())
-    end = middle_of_phone(len(phones) - len(parts[2]) - 1) if parts[2] else starts[2 + 2 * closing] + margin
+    # A line that leads into more words ends where the gap before them begins: by the middle of the gap the voice is
+    # already on its way into the next sound, and "the (green)" would end in a "g".
+    end = starts[2 + 2 * (len(phones) - len(parts[2]) - 1)] if parts[2] else starts[2 + 2 * closing] + margin
     json.dump({"rate": voice.config.sample_rate, "samples": audio[start:end].tolist(), "phones": phones}, sys.stdout)
 
 

@@ -26,8 +26,8 @@ SEED = 1
 def say(words, pronunciation="", vowels=1.0, consonants=1.0):
     """The samples of the words, with their vowels and consonants drawn out by these factors.
 
-    Words in brackets at either end are said too, but cut away: "Push the (green)" leads into a name.
-    The pronunciation, in the voice's phones, replaces the last word that is kept.
+    Words in brackets at either end are said too, but cut away: "Can you push the (green)" leads into a name.
+    The pronunciation, in the voice's phones, replaces as many of the last words that are kept as it has words.
     """
     request = {"voice": VOICE, "dialect": DIALECT, "seed": SEED, "words": words, "pronunciation": pronunciation}
     request |= {"vowels": vowels, "consonants": consonants, "spread": SPREAD, "semitones": SEMITONES}
