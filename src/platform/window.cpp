@@ -49,21 +49,13 @@ bool drawsOnTheCpu(SDL_Window& window) {
     return std::ranges::any_of(emulators, [&](std::string_view one) { return device.find(one) != device.npos; });
 }
 
-int softwareRenderer() {
-    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view{info.name} == "software") return index;
-    }
-    return -1;
-}
-
 /// Either draws with the graphics card, or on the window's own bitmap.
 SDL_Renderer* openRenderer(SDL_Window& window) {
     const Quiet quiet;
     if (!drawsOnTheCpu(window)) return SDL_CreateRenderer(&window, -1, 0);
     // Or SDL would put the window's bitmap on the screen through OpenGL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(&window, softwareRenderer(), 0);
+    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
