@@ -6,12 +6,6 @@
 namespace plinkadoo {
 namespace {
 
-void keepSlowest(Figures& figures, const Figure& figure) {
-    const auto kept = std::ranges::find(figures, figure.name, &Figure::name);
-    if (kept == figures.end()) return figures.push_back(figure);
-    if (figure.value > kept->value) *kept = figure;
-}
-
 void buildScene(benchmark::State& state, const std::string& scene, Figures* figures) {
     std::vector<double> alone, withPictures;
     Yardstick yardstick;
