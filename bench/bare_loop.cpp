@@ -18,9 +18,11 @@ int main(int argc, char** argv) {
     if (argc < 3 || SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     const auto lasts = std::chrono::duration<double>{std::stod(argv[2])};
     const bool still = argc == 4 && std::string{argv[3]} == "still";
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("Bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 960,
-                                          SDL_WINDOW_FULLSCREEN_DESKTOP);
+                                          SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL);
+    // As the app does, it first learns from OpenGL that it would draw on the CPU.
+    SDL_GL_DeleteContext(SDL_GL_CreateContext(window));
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_Texture* backdrop = IMG_LoadTexture(renderer, argv[1]);
     if (!backdrop) return 1;

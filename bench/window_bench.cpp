@@ -147,9 +147,8 @@ void firstPicture(benchmark::State& state, Figures* figures) {
         appTimes.push_back(timeToFirstPicture(app));
         state.SetIterationTime(appTimes.back() / 1000);
     }
-    // Before its first picture the app asks OpenGL once what draws it, which the bare loop skips: 1.39 full screen on a
-    // busy machine. Against a bare loop that drew with OpenGL, in a window, 0.94.
-    figures->push_back({"Time to the first picture, over the bare loop", median(appTimes) / median(bareTimes), 1.5, "x",
+    // The app was at 1.02 to 1.16 before it drew only what changed, and at 1.05 full screen on a busy machine.
+    figures->push_back({"Time to the first picture, over the bare loop", median(appTimes) / median(bareTimes), 1.1, "x",
                         versus(median(appTimes), median(bareTimes), "ms")});
 }
 
@@ -256,9 +255,10 @@ void cpuAt(benchmark::State& state, const Still* still, Figures* figures) {
                         100 * (median(ofApp.shareOfACore) - median(ofBare.shareOfACore)), still->atMost, "%",
                         shares(ofApp, ofBare)});
     if (still->plan != "title") return;
-    // 79 MB full screen. A bare loop that drew with OpenGL held more than the app, for what OpenGL on the CPU keeps.
+    // 29.5 MB before the app drew only what changed, 18 MB full screen. The bare loop once drew with OpenGL, whose
+    // buffers on the CPU outweighed the app, which made the figure negative: now both hold the same libraries.
     figures->push_back({"Memory on the title, above the bare loop", median(ofApp.megabytes) - median(ofBare.megabytes),
-                        90, "MB", versus(median(ofApp.megabytes), median(ofBare.megabytes), "MB")});
+                        29, "MB", versus(median(ofApp.megabytes), median(ofBare.megabytes), "MB")});
 }
 
 }  // namespace
