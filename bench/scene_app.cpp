@@ -73,7 +73,7 @@ const std::map<std::string, Moment> moments{
 
 /// The four vehicle quizzes: the show after the fifth answer, and the drive that ends a lesson.
 void addVehicleMoments(std::map<std::string, Moment>& all) {
-    // Where the child chooses, the bulldozer, which the others do not pick by themselves.
+    // Where the child chooses the show, the bulldozer.
     const std::pair<const char*, std::optional<Vec>> quizzes[] = {
         {"learncolorsb", {}}, {"learnnumc", {}}, {"learnnum11b", Lesson::penguinKey}, {"learnletsb", {}}};
     for (const auto& [scene, show] : quizzes) {
