@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the benchmarks, and fails if a figure misses its target.
-# Options go to Google Benchmark: ./bench.sh [--benchmark_filter=BuildScene]
+# Installs what is missing, builds and runs the benchmarks, and fails if a figure misses its target. It says what it
+# measures as it goes, and takes about ten minutes.
+# The app runs full screen on a display of its own, without a graphics card, at 1920 x 1080 unless SCREEN names
+# another size: SCREEN=2560x1440 ./bench.sh. The targets are set for 1920 x 1080.
+# The programs that are compared run on one core, the last that this may use, unless BENCH_CORE names another.
+# Options go to Google Benchmark: ./bench.sh [--benchmark_filter=Screen/]
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,7 +17,4 @@ if [[ -z ${PULSE_SERVER:-} && ! -S ${XDG_RUNTIME_DIR:-/run/user/$UID}/pulse/nati
     printf '[wave]\nfile = /dev/null\n' >"$ALSOFT_CONF"
 fi
 
-# On this screen the window opens at 640 x 960.
-display=(xvfb-run --auto-servernum --server-args="-screen 0 1024x1152x24 -noreset")
-[[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] || display=()
-"${display[@]}" build/release/plinkadoo-bench "$@"
+xvfb-run --auto-servernum --server-args="-screen 0 ${SCREEN:-1920x1080}x24 -noreset" build/release/plinkadoo-bench "$@"

@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "report.h"
 
 namespace plinkadoo {
 
@@ -18,13 +17,18 @@ namespace plinkadoo {
 struct Figure {
     std::string name;
     double value = 0;
-    double atMost = 0;
+    double target = 0;
     std::string unit;
     /// What the value was worked out from.
     std::string detail;
+    /// Or at most.
+    bool atLeast = false;
+
+    bool met() const { return atLeast ? value >= target : value <= target; }
 };
 
 using Figures = std::vector<Figure>;
+using Seconds = std::chrono::duration<double>;
 
 // Each registers its benchmarks, which add to the figures as they run.
 void addCelebrationBenchmark(Figures& figures);
@@ -88,10 +92,17 @@ private:
     std::vector<double> times_;
 };
 
-inline double residentMegabytes(pid_t process) {
-    double total = 0, resident = 0;
-    std::ifstream{"/proc/" + std::to_string(process) + "/statm"} >> total >> resident;
-    return resident * ::getpagesize() / 1e6;
+/// Replaces the figure of that name if this one is worse.
+inline void keepSlowest(Figures& figures, const Figure& figure) {
+    const auto kept = std::ranges::find(figures, figure.name, &Figure::name);
+    if (kept == figures.end()) return figures.push_back(figure);
+    if (figure.value > kept->value) *kept = figure;
+}
+
+/// Tells what is being measured, as it begins.
+inline void say(const std::string& what) {
+    std::fprintf(stderr, "measuring %s\n", what.c_str());
+    std::fflush(stderr);
 }
 
 inline std::string versus(double one, double other, const std::string& unit) {

@@ -21,12 +21,13 @@ int main(int argc, char** argv) try {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();
 
-    std::printf("\n%-56s %11s %9s\n", "", "measured", "at most");
-    for (const auto& [name, value, atMost, unit, detail] : figures) {
-        std::printf("%-56s %8.3f %-2s %6g %-2s  %-6s  %s\n", name.c_str(), value, unit.c_str(), atMost, unit.c_str(),
-                    value <= atMost ? "met" : "MISSED", detail.c_str());
+    std::printf("\n%-56s %11s %14s\n", "", "measured", "target");
+    for (const Figure& figure : figures) {
+        std::printf("%-56s %8.3f %-2s %8s %5.4g %-2s  %-6s  %s\n", figure.name.c_str(), figure.value,
+                    figure.unit.c_str(), figure.atLeast ? "at least" : "at most", figure.target, figure.unit.c_str(),
+                    figure.met() ? "met" : "MISSED", figure.detail.c_str());
     }
-    return std::ranges::all_of(figures, [](const Figure& figure) { return figure.value <= figure.atMost; }) ? 0 : 1;
+    return std::ranges::all_of(figures, &Figure::met) ? 0 : 1;
 } catch (const std::exception& problem) {
     std::fprintf(stderr, "plinkadoo-bench: %s\n", problem.what());
     return 2;

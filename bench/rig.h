@@ -12,15 +12,14 @@ namespace plinkadoo {
 
 /// The app in the real window, with nothing cached and a clock that the benchmark turns.
 struct Rig {
-    static constexpr int width = 640, height = 960;
-
-    /// Makes every run the same.
-    struct Timeless : DesktopSystem {
-        std::uint64_t clockSeed() override { return 1; }
-    };
-
-    Rig() {
-        lesson.attach(engine);
+    /// A window of 640 x 960, or the whole screen.
+    explicit Rig(bool fullscreen = false)
+        : window{{.title = appTitle,
+                  .icon = findResources(appName) / appIcon,
+                  .content = config().area,
+                  .size = Size{640, 960},
+                  .fullscreen = fullscreen}} {
+        lesson.attach(engine, window.font);
         window.speaker.open();
         // As on the splash: the driver's first picture is not a scene's cost.
         Image& backdrop = addBackdrop(engine.stage(), "vertsplash.jpg");
@@ -28,12 +27,14 @@ struct Rig {
         backdrop.remove();
     }
 
+    /// Makes every run the same.
+    struct Timeless : DesktopSystem {
+        std::uint64_t clockSeed() override { return 1; }
+    };
+
     void show() { window.show(engine); }
 
-    Window window{{.title = appTitle,
-                   .icon = findResources(appName) / appIcon,
-                   .content = config().area,
-                   .size = Size{width, height}}};
+    Window window;
     Timeless system;
     TemporaryFolder documents;
     Lesson lesson;

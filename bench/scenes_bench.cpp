@@ -6,15 +6,10 @@
 namespace plinkadoo {
 namespace {
 
-void keepSlowest(Figures& figures, const Figure& figure) {
-    const auto kept = std::ranges::find(figures, figure.name, &Figure::name);
-    if (kept == figures.end()) return figures.push_back(figure);
-    if (figure.value > kept->value) *kept = figure;
-}
-
 void buildScene(benchmark::State& state, const std::string& scene, Figures* figures) {
     std::vector<double> alone, withPictures;
     Yardstick yardstick;
+    say("the time to build " + scene);
     for ([[maybe_unused]] auto run : state) {
         Rig rig;
         yardstick.measure();
@@ -49,6 +44,7 @@ void changeScenes(benchmark::State& state, Figures* figures) {
     int changes = 0;
     double early = 0;
     for ([[maybe_unused]] auto change : state) {
+        if (changes % 250 == 0) say("the memory over 1,000 scene changes, from change " + std::to_string(changes + 1));
         rig.engine.scenes.change(std::next(scenes.begin(), changes % std::ssize(scenes))->first);
         while (rig.engine.scenes.isChanging()) rig.engine.runFrame();
         rig.window.speaker.update();
