@@ -123,19 +123,20 @@ void Compositor::apply(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& e
 
 void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth) {
     if (layers_.size() <= depth) layers_.resize(depth + 1);
-    Texture& target = layers_[depth];
     int width = 0, height = 0;
-    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height);
+    if (layers_[depth]) SDL_QueryTexture(layers_[depth].get(), nullptr, nullptr, &width, &height);
     if (width != screen_.w || height != screen_.h) {
-        target.reset(
+        layers_[depth].reset(
             SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h));
-        if (!target) return;
-        SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+        if (!layers_[depth]) return;
+        SDL_SetTextureBlendMode(layers_[depth].get(), SDL_BLENDMODE_BLEND);
     }
+    // Not a reference into the list, which a layer within grows.
+    SDL_Texture* const target = layers_[depth].get();
 
     // A new target has no clip of its own.
     SDL_Texture* const outer = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, target.get());
+    SDL_SetRenderTarget(&renderer_, target);
     SDL_RenderSetClipRect(&renderer_, &area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
@@ -145,8 +146,8 @@ void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, ScaledCopi
 
     SDL_SetRenderTarget(&renderer_, outer);
     SDL_RenderSetClipRect(&renderer_, &area);
-    SDL_SetTextureAlphaMod(target.get(), stamp.color.a);
-    SDL_RenderCopy(&renderer_, target.get(), &area, &area);
+    SDL_SetTextureAlphaMod(target, stamp.color.a);
+    SDL_RenderCopy(&renderer_, target, &area, &area);
 }
 
 SDL_Texture* Compositor::scaledOnce(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier) {

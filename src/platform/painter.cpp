@@ -94,7 +94,7 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
     }
     const int halvings = halvingsFor(densities[choice] / shown);
     const Bounds region = brush.region.value_or(Bounds{});
-    const TextureKey key{picture.file, {1.0 * choice, 1.0 * halvings, region.x, region.y}};
+    const TextureKey key{picture.file, {1.0 * choice, 1.0 * halvings, region.x, region.y, region.width, region.height}};
     const Cached& image = cached(key, [&] {
         if (!first.bitmap) first = loadPicture(picture, brush.region, {sharpest, variants.end()});
         return shrunk(std::move(first.bitmap), halvings);
@@ -128,6 +128,7 @@ void Painter::drawLayer(double alpha, const std::function<void()>& content) {
     // One stamp fades alike alone.
     if (layer.size() == 1 && layer.front().layer.empty()) {
         layer.front().color.a = toByte(alpha * layer.front().color.a / 255);
+        if (alpha < 1) layer.front().blend = SDL_BLENDMODE_BLEND;
         stamps_.push_back(std::move(layer.front()));
     } else if (!layer.empty()) {
         stamps_.push_back({.color = toColor(white, alpha), .layer = std::move(layer)});

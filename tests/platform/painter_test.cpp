@@ -12,6 +12,12 @@ constexpr Color red{1, 0, 0};
 constexpr Color green{0, 1, 0};
 constexpr Color blue{0, 0, 1};
 
+auto near(Color color) {
+    return testing::AllOf(testing::Field(&Color::red, testing::DoubleNear(color.red, 0.01)),
+                          testing::Field(&Color::green, testing::DoubleNear(color.green, 0.01)),
+                          testing::Field(&Color::blue, testing::DoubleNear(color.blue, 0.01)));
+}
+
 class Painting : public Rig {
 protected:
     Color colorAt(Size screen, int x, int y) {
@@ -91,16 +97,40 @@ TEST_F(Painting, AFadingGroupFadesAsOnePictureParticlesAndAll) {
     Emitter& emitter = scope.particles().addEmitter(group, "E", {.position = {250, 100}});
     emitter.attach({.type = std::make_shared<ParticleType>(ParticleType{.picture = {"dot.png", {32, 48}}})});
     emitter.fire();
-
-    const auto near = [](Color color) {
-        return testing::AllOf(testing::Field(&Color::red, testing::DoubleNear(color.red, 0.01)),
-                              testing::Field(&Color::green, testing::DoubleNear(color.green, 0.01)),
-                              testing::Field(&Color::blue, testing::DoubleNear(color.blue, 0.01)));
-    };
     // The red square that the green one covers stays covered, and the particle fades once, with its group.
     EXPECT_THAT(colorAt({320, 480}, 100, 100), near({0, 0.5, 0}));
     EXPECT_THAT(colorAt({320, 480}, 30, 100), near({0.5, 0, 0}));
     EXPECT_THAT(colorAt({320, 480}, 250, 100), near({0.5, 0.5, 0.5}));
+}
+
+TEST_F(Painting, AFadingGroupInAFadingGroupFadesByBoth) {
+    Group& outer = engine.stage().addGroup({.alpha = 0.5});
+    outer.addRect({320, 480}, {.fill = red}, {.position = {160, 240}});
+    Group& inner = outer.addGroup({.alpha = 0.5});
+    inner.addRect({50, 50}, {.fill = green}, {.position = {100, 100}});
+    inner.addRect({50, 50}, {.fill = blue}, {.position = {200, 100}});
+    EXPECT_THAT(colorAt({320, 480}, 30, 300), near({0.5, 0, 0}));
+    EXPECT_THAT(colorAt({320, 480}, 100, 100), near({0.25, 0.25, 0}));
+    EXPECT_THAT(colorAt({320, 480}, 200, 100), near({0.25, 0, 0.25}));
+}
+
+TEST_F(Painting, AGroupOfOneVisibleOpaquePictureFades) {
+    putPicture("card.png", red);
+    engine.stage().addRect({320, 480}, {.fill = green}, {.position = {160, 240}});
+    Group& group = engine.stage().addGroup({.alpha = 0.5});
+    group.addImage({"card.png", {32, 48}}, {.position = {160, 240}});
+    group.addRect({10, 10}, {.fill = blue}, {.position = {160, 240}, .visible = false});
+    EXPECT_THAT(colorAt({320, 480}, 160, 240), near({0.5, 0.5, 0}));
+}
+
+TEST_F(Painting, AFrameAtASheetsCornerIsNotTheWholeSheet) {
+    putHalves("halves.png", 40, 20);
+    engine.stage().addImage({"halves.png", {40, 20}}, {.position = {160, 100}, .scale = 4});
+    FrameList list{.frames = {{.textureRect = {0, 0, 20, 20}, .spriteSourceSize = {20, 20}, .spriteTrimmed = false}},
+                   .sheet = {40, 20}};
+    engine.stage().add<Sprite>({.position = {160, 300}, .scale = 4},
+                               SpriteSet{}.addFrames(ImageSheet{"halves.png", list}, {1}));
+    EXPECT_EQ(colorAt({320, 480}, 190, 300), red);
 }
 
 TEST_F(Painting, LightAddsOverTheDarkAndTendsToItsOwnColourNotToWhite) {
