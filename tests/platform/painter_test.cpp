@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "platform/bitmaps.h"
 #include "platform/offscreen.h"
 #include "support/rig.h"
 
@@ -41,6 +44,117 @@ protected:
         IMG_SavePNG(bitmap.get(), (folder / file).c_str());
     }
 };
+
+/// Pictures with soft edges, colour and see-through parts, which turn, scale, tint and fade.
+class Busy : public Painting {
+protected:
+    /// Each pixel's colour, straight, from its place in units of the picture's width and height.
+    void putPattern(const std::string& file, int width, int height, bool opaque,
+                    const std::function<SDL_Color(double, double)>& colour) {
+        const Surface bitmap{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                            opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32)};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const SDL_Color c = colour((x + 0.5) / width, (y + 0.5) / height);
+                static_cast<Uint32*>(bitmap->pixels)[y * width + x] = SDL_MapRGBA(bitmap->format, c.r, c.g, c.b, c.a);
+            }
+        }
+        IMG_SavePNG(bitmap.get(), (folder / file).c_str());
+    }
+
+    void build() {
+        const auto byte = [](double fraction) { return toByte(fraction); };
+        putPattern("backdrop.png", 160, 240, true, [&](double x, double y) {
+            return SDL_Color{byte(x), byte(y), byte(0.5 + 0.5 * std::sin(10 * x * y)), 255};
+        });
+        putPattern("glow.png", 64, 64, false, [&](double x, double y) {
+            return SDL_Color{255, 255, 255, byte(1 - 2 * std::hypot(x - 0.5, y - 0.5))};
+        });
+        putPattern("card.png", 64, 48, false, [&](double x, double y) {
+            const double edge = std::min({x, 1 - x, y, 1 - y}) * 16;
+            return SDL_Color{byte(x), byte(1 - x), byte(y), byte(edge)};
+        });
+        engine.stage().addImage({"backdrop.png", {360, 540}}, {.position = {160, 240}});
+        for (int i = 0; i < 12; ++i) {
+            engine.stage().addImage({"card.png", {64, 48}}, {.position = {40.0 + 24 * i, 60.0 + 30 * (i % 4)},
+                                                             .scale = {0.5 + 0.15 * i, i % 3 == 0 ? -1.0 : 1.0},
+                                                             .rotation = 31.0 * i,
+                                                             .alpha = 1 - 0.07 * i});
+        }
+        Group& fading = engine.stage().addGroup({.alpha = 0.6});
+        fading.addImage({"backdrop.png", {100, 100}}, {.position = {100, 330}, .rotation = 20});
+        fading.addRect({120, 60}, {.fill = {0.2, 0.4, 0.9}, .cornerRadius = 12}, {.position = {200, 360}});
+        const ParticleType light{.picture = {"glow.png", {32, 32}},
+                                 .speed = 60,
+                                 .directionVariation = 360,
+                                 .opacity = {.start = 0.4, .variation = 0.3},
+                                 .scale = {.start = 1, .variation = 0.8},
+                                 .rotationVariation = 360,
+                                 .blend = Blend::additive,
+                                 .color = {1, 0.5, 0.2}};
+        ParticleType paint = light;
+        paint.picture = {"card.png", {64, 48}};
+        paint.blend = Blend::paint;
+        paint.color = {0.3, 0.9, 0.6};
+        Emitter& emitter = scope.particles().addEmitter(engine.stage(), "E", {.position = {160, 240}});
+        emitter.attach({.type = std::make_shared<ParticleType>(light), .rate = 60});
+        emitter.attach({.type = std::make_shared<ParticleType>(paint), .rate = 20});
+        emitter.fire();
+        for (int frame = 0; frame < 20; ++frame) scope.particles().advance();
+    }
+};
+
+// What the CPU draws is held against SDL's own software renderer, which drew every frame before, where that blends
+// aright: what is see-through in a fading group it faded twice. They differ by more than a shade only at edges.
+TEST_F(Busy, DrawsWhatSdlsSoftwareRendererDrewToTheEye) {
+    build();
+    for (const Size screen : {Size{640, 960}, Size{1920, 1080}}) {
+        const int width = static_cast<int>(screen.width), height = static_cast<int>(screen.height);
+        Offscreen drawn{screen, font};
+        drawn.paint(engine);
+        const Surface bitmap{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)};
+        const Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.get())};
+        Painter{*renderer, font}.paint(engine);
+        SDL_RenderFlush(renderer.get());
+        const auto reference = [&](int x, int y) {
+            SDL_Color c{};
+            SDL_GetRGB(static_cast<const Uint32*>(bitmap->pixels)[y * width + x], bitmap->format, &c.r, &c.g, &c.b);
+            return std::array<int, 3>{c.r, c.g, c.b};
+        };
+        const auto step = [&](int x, int y) {
+            // How far the reference moves within two pixels: at an edge, by much.
+            int most = 0;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const auto a = reference(std::clamp(x + dx, 0, width - 1), std::clamp(y + dy, 0, height - 1));
+                    const auto b = reference(x, y);
+                    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
+                }
+            }
+            return most;
+        };
+        double total = 0;
+        int apart = 0, offEdges = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Color found = drawn.pixel(x, y);
+                const auto expected = reference(x, y);
+                int most = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const int channel = toByte(std::array{found.red, found.green, found.blue}[c]);
+                    total += std::abs(channel - expected[c]);
+                    most = std::max(most, std::abs(channel - expected[c]));
+                }
+                if (most <= 8) continue;
+                ++apart;
+                if (2 * step(x, y) < most) ++offEdges;
+            }
+        }
+        const double mean = total / (3.0 * width * height);
+        EXPECT_LE(mean, 1.0) << width << " mean " << mean << ", " << apart << " pixels apart";
+        EXPECT_EQ(offEdges, 0) << width << ": " << apart << " pixels apart";
+    }
+}
 
 TEST_F(Painting, PicksTheVariantByScaleAndFallsBackToASmallerOne) {
     putPicture("card.png", red);
@@ -112,6 +226,17 @@ TEST_F(Painting, AFadingGroupInAFadingGroupFadesByBoth) {
     EXPECT_THAT(colorAt({320, 480}, 30, 300), near({0.5, 0, 0}));
     EXPECT_THAT(colorAt({320, 480}, 100, 100), near({0.25, 0.25, 0}));
     EXPECT_THAT(colorAt({320, 480}, 200, 100), near({0.25, 0, 0.25}));
+}
+
+TEST_F(Painting, WhatIsSeeThroughInAFadingGroupFadesOnceMore) {
+    Group& group = engine.stage().addGroup();
+    group.addRect({100, 100}, {.fill = white}, {.position = {100, 100}, .alpha = 0.5});
+    group.addRect({10, 10}, {.fill = red}, {.position = {300, 400}});
+    for (const double alpha : {1.0, 0.99, 0.5}) {
+        group.alpha = alpha;
+        const double seen = 0.5 * alpha;
+        EXPECT_THAT(colorAt({320, 480}, 100, 100), near({seen, seen, seen})) << alpha;
+    }
 }
 
 TEST_F(Painting, AGroupOfOneVisibleOpaquePictureFades) {
