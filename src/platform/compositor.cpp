@@ -271,7 +271,10 @@ void Compositor::redraw(pixman_image_t& target, pixman_region32_t& area) {
     const pixman_color_t black{0, 0, 0, 0xffff};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, &target, &black, count, boxes);
     pixman_image_set_clip_region32(&target, &area);
+    // Copies that this redraw does not need go.
+    earlierTurns_ = std::exchange(turns_, {});
     for (const Stamp& stamp : stamps_) put(stamp, target, area, 0);
+    earlierTurns_.clear();
     pixman_image_set_clip_region32(&target, nullptr);
 }
 
@@ -284,6 +287,7 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
     SDL_Rect box{};
     if (!SDL_IntersectRect(&reach, &bounds, &box)) return;
     if (!pixels && !layer.empty()) return putLayer(stamp, target, area, depth);
+    if (pixels && rotation != 0 && std::fmod(rotation, 90) == 0) return putTurned(stamp, target, area, depth);
     if (!pixels) {
         const pixman_color_t fill = premultiplied(color, color.a);
         const pixman_box32_t corners{box.x, box.y, box.x + box.w, box.y + box.h};
@@ -326,6 +330,39 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
                                  sourceX, sourceY, 0, 0, box.x, box.y, box.w, box.h);
     }
     pixman_image_set_transform(source, nullptr);
+}
+
+void Compositor::putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth) {
+    const auto& [_, pixels, place, color, opaque, rotation, flip, layer] = stamp;
+    const int width = pixman_image_get_width(pixels), height = pixman_image_get_height(pixels);
+    const bool across = std::fmod(std::abs(rotation), 180) == 90;
+    const int turnedWidth = across ? height : width, turnedHeight = across ? width : height;
+    const std::tuple key{pixels, rotation, flip};
+    if (const auto found = earlierTurns_.find(key); found != earlierTurns_.end()) {
+        turns_.insert(earlierTurns_.extract(found));
+    }
+    Pixels& turned = turns_[key];
+    if (!turned) {
+        turned.reset(pixman_image_create_bits(pixman_image_get_format(pixels), turnedWidth, turnedHeight, nullptr, 0));
+        if (!turned) return;
+        // Each pixel lands on one of the turned copy's: nothing is filtered.
+        Stamp onCopy = stamp;
+        onCopy.place = {(turnedWidth - width) / 2.0F, (turnedHeight - height) / 2.0F, 1.0F * width, 1.0F * height};
+        const pixman_transform_t toPicture = towardsPicture(onCopy, width, height);
+        pixman_image_set_transform(pixels, &toPicture);
+        pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, turned.get(), 0, 0, 0, 0, 0, 0, turnedWidth,
+                                 turnedHeight);
+        pixman_image_set_transform(pixels, nullptr);
+    }
+    const float shownWidth = across ? place.h : place.w, shownHeight = across ? place.w : place.h;
+    Stamp upright = stamp;
+    upright.pixels = turned.get();
+    upright.place = {place.x + (place.w - shownWidth) / 2, place.y + (place.h - shownHeight) / 2, shownWidth,
+                     shownHeight};
+    upright.rotation = 0;
+    upright.flip = SDL_FLIP_NONE;
+    put(upright, target, area, depth);
 }
 
 void Compositor::putLayer(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include <pixman.h>
@@ -47,7 +49,10 @@ public:
     std::vector<SDL_Rect> draw(std::vector<Stamp> stamps, const SDL_Rect& clip);
     /// Has the next frame drawn whole. Call it when a picture of the last frame goes, since a new one may get its
     /// address, or when the screen has lost what it showed.
-    void forget() { afresh_ = true; }
+    void forget() {
+        afresh_ = true;
+        turns_.clear();
+    }
 
     /// Draws on the CPU, which cuts fractions of a pixel off, so that places are best given rounded.
     bool isSoftware() const { return software_; }
@@ -64,6 +69,9 @@ private:
     void redraw(pixman_image_t& target, pixman_region32_t& area);
     void put(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
     void putLayer(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
+    /// A picture turned by quarters, as a scene is on a landscape screen, is turned once, which loses nothing, and
+    /// then put down upright, which costs a fraction of turning it as it goes down.
+    void putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
 
     SDL_Renderer* renderer_ = nullptr;
     std::function<SDL_Surface*()> bitmap_;
@@ -76,6 +84,8 @@ private:
     /// One for each depth of layers within layers.
     std::vector<Texture> layers_;
     std::vector<Pixels> pixelLayers_;
+    /// Turned copies, by picture, rotation and mirroring: those of the last redraw, and of the one before it.
+    std::map<std::tuple<pixman_image_t*, double, int>, Pixels> turns_, earlierTurns_;
     /// Room for a picture's tinted copy.
     std::vector<std::uint32_t> tinted_;
 };

@@ -81,6 +81,10 @@ protected:
                                                              .rotation = 31.0 * i,
                                                              .alpha = 1 - 0.07 * i});
         }
+        // As a landscape screen turns a scene.
+        engine.stage().addImage({"card.png", {64, 48}}, {.position = {250, 420}, .scale = {1.7, -1.3}, .rotation = 90});
+        engine.stage().addImage({"backdrop.png", {60, 90}}, {.position = {60, 420}, .rotation = -90});
+        engine.stage().addImage({"card.png", {64, 48}}, {.position = {160, 440}, .scale = 1.5, .rotation = 180});
         Group& fading = engine.stage().addGroup({.alpha = 0.6});
         fading.addImage({"backdrop.png", {100, 100}}, {.position = {100, 330}, .rotation = 20});
         fading.addRect({120, 60}, {.fill = {0.2, 0.4, 0.9}, .cornerRadius = 12}, {.position = {200, 360}});
