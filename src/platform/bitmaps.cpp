@@ -89,6 +89,27 @@ Surface shrunk(Surface bitmap, int halvings) {
     return bitmap;
 }
 
+Pixels toPixels(SDL_Surface& bitmap, bool opaque) {
+    const Surface copy{SDL_ConvertSurfaceFormat(&bitmap, pixelFormat, 0)};
+    if (!copy) return nullptr;
+    bool white = !opaque;
+    for (int y = 0; white && y < copy->h; ++y) {
+        for (int x = 0; white && x < copy->w; ++x) {
+            const Pixel pixel = pixelAt(*copy, x, y);
+            white = pixel.alpha == 0 || (pixel.red == 255 && pixel.green == 255 && pixel.blue == 255);
+        }
+    }
+    SDL_PremultiplyAlpha(copy->w, copy->h, pixelFormat, copy->pixels, copy->pitch, pixelFormat, copy->pixels,
+                         copy->pitch);
+    const pixman_format_code_t format = white ? PIXMAN_a8 : opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
+    Pixels pixels{pixman_image_create_bits(format, copy->w, copy->h, nullptr, 0)};
+    const Pixels loaded{pixman_image_create_bits(PIXMAN_a8r8g8b8, copy->w, copy->h,
+                                                 static_cast<std::uint32_t*>(copy->pixels), copy->pitch)};
+    if (!pixels || !loaded) return nullptr;
+    pixman_image_composite32(PIXMAN_OP_SRC, loaded.get(), nullptr, pixels.get(), 0, 0, 0, 0, 0, 0, copy->w, copy->h);
+    return pixels;
+}
+
 Surface rectBitmap(Size size, const RectStyle& style, double pixelsPerUnit) {
     const auto extent = [&](double length) {
         return static_cast<int>(std::ceil((length + style.strokeWidth) * pixelsPerUnit)) + 2;

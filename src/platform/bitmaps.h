@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/canvas.h"
+#include "platform/compositor.h"
 #include "platform/sdl.h"
 
 namespace plinkadoo {
@@ -20,6 +21,10 @@ Surface loadBitmap(const std::filesystem::path& file, const std::optional<Bounds
 /// A loaded picture halved as often as asked, since the renderer's own filter shimmers below half size, and ready to
 /// become a texture.
 Surface shrunk(Surface bitmap, int halvings);
+
+/// As the CPU draws it, with each colour multiplied by its alpha. A picture that is white but for its alpha keeps only
+/// its alpha, through which its tint is drawn.
+Pixels toPixels(SDL_Surface& bitmap, bool opaque);
 
 /// A smooth-edged rectangle, with room around it for its stroke.
 Surface rectBitmap(Size size, const RectStyle& style, double pixelsPerUnit);

@@ -1,39 +1,122 @@
 #include "platform/compositor.h"
 
 #include <cmath>
+#include <numbers>
+#include <span>
 #include <utility>
 
 namespace plinkadoo {
 namespace {
 
 auto fields(const Stamp& stamp) {
-    const auto& [texture, place, color, blend, rotation, flip, layer] = stamp;
-    return std::tie(texture, place.x, place.y, place.w, place.h, color.r, color.g, color.b, color.a, blend, rotation,
-                    flip, layer);
+    const auto& [texture, pixels, place, color, opaque, rotation, flip, layer] = stamp;
+    return std::tie(texture, pixels, place.x, place.y, place.w, place.h, color.r, color.g, color.b, color.a, opaque,
+                    rotation, flip, layer);
 }
 
+/// A set of rectangles, which pixman keeps in bands without overlaps.
+struct Region {
+    Region() { pixman_region32_init(&region); }
+    explicit Region(const SDL_Rect& rect) { pixman_region32_init_rect(&region, rect.x, rect.y, rect.w, rect.h); }
+    Region(const Region&) = delete;
+    Region& operator=(const Region&) = delete;
+    ~Region() { pixman_region32_fini(&region); }
+
+    void add(const SDL_Rect& rect) { pixman_region32_union_rect(&region, &region, rect.x, rect.y, rect.w, rect.h); }
+    void cut(const SDL_Rect& rect) { pixman_region32_intersect_rect(&region, &region, rect.x, rect.y, rect.w, rect.h); }
+    std::vector<SDL_Rect> rects() {
+        int count = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
+        std::vector<SDL_Rect> all;
+        for (const pixman_box32_t& box : std::span{boxes, static_cast<std::size_t>(count)}) {
+            all.push_back({box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1});
+        }
+        return all;
+    }
+    SDL_Rect extents() {
+        const pixman_box32_t& box = *pixman_region32_extents(&region);
+        return {box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1};
+    }
+
+    pixman_region32_t region;
+};
+
 /// Takes in every pixel at which the two frames may differ.
-SDL_Rect difference(const std::vector<Stamp>& before, const std::vector<Stamp>& now) {
-    SDL_Rect area{};
+void addDifference(const std::vector<Stamp>& before, const std::vector<Stamp>& now, Region& area) {
     for (const auto& [one, other] : {std::tie(before, now), std::tie(now, before)}) {
         for (std::size_t i = 0; i < one.size(); ++i) {
             if (i < other.size() && one[i] == other[i]) continue;
-            const SDL_Rect reach = one[i].reach();
-            SDL_UnionRect(&area, &reach, &area);
+            area.add(one[i].reach());
         }
     }
-    return area;
 }
 
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    SDL_Rect both{};
-    return SDL_IntersectRect(&outer, &inner, &both) && SDL_RectEquals(&both, &inner);
+SDL_Rect rounded(const SDL_FRect& place) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int x = whole(place.x), y = whole(place.y);
+    return {x, y, whole(place.x + place.w) - x, whole(place.y + place.h) - y};
+}
+
+/// The box around a place turned about its centre, with a pixel to spare for the filter.
+SDL_Rect turned(const SDL_FRect& place, double rotation) {
+    const double turn = rotation * std::numbers::pi / 180;
+    const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
+    const double width = place.w * cos + place.h * sin, height = place.w * sin + place.h * cos;
+    const double cx = place.x + place.w / 2.0, cy = place.y + place.h / 2.0;
+    const int left = static_cast<int>(std::floor(cx - width / 2)) - 1;
+    const int top = static_cast<int>(std::floor(cy - height / 2)) - 1;
+    return {left, top, static_cast<int>(std::ceil(cx + width / 2)) + 1 - left,
+            static_cast<int>(std::ceil(cy + height / 2)) + 1 - top};
+}
+
+bool coversBeneath(const Stamp& stamp) {
+    return stamp.opaque && stamp.color.a == 255 && stamp.rotation == 0;
+}
+
+// On the CPU.
+
+/// With the alpha multiplied in, in pixman's sixteen bits.
+pixman_color_t premultiplied(SDL_Color color, Uint8 alpha = 255) {
+    const auto part = [&](Uint8 value) { return static_cast<std::uint16_t>(value * alpha * 257 / 255); };
+    return {part(color.r), part(color.g), part(color.b), part(255)};
+}
+
+pixman_format_code_t pixelFormat(Uint32 sdlFormat) {
+    switch (sdlFormat) {
+        case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_a8r8g8b8;
+        case SDL_PIXELFORMAT_ABGR8888: return PIXMAN_a8b8g8r8;
+        case SDL_PIXELFORMAT_XBGR8888: return PIXMAN_x8b8g8r8;
+        case SDL_PIXELFORMAT_RGB565: return PIXMAN_r5g6b5;
+        default: return PIXMAN_x8r8g8b8;
+    }
+}
+
+Pixels solid(pixman_color_t color, bool perChannel = false) {
+    Pixels fill{pixman_image_create_solid_fill(&color)};
+    pixman_image_set_component_alpha(fill.get(), perChannel);
+    return fill;
+}
+
+/// Maps the screen onto the picture: from the place's centre, turned back, unmirrored and unscaled.
+pixman_transform_t towardsPicture(const Stamp& stamp, int width, int height) {
+    const auto& [_, pixels, place, color, opaque, rotation, flip, layer] = stamp;
+    const double turn = rotation * std::numbers::pi / 180;
+    const double cos = std::cos(turn), sin = std::sin(turn);
+    const double sx = width / place.w * ((flip & SDL_FLIP_HORIZONTAL) != 0 ? -1 : 1);
+    const double sy = height / place.h * ((flip & SDL_FLIP_VERTICAL) != 0 ? -1 : 1);
+    const double cx = place.x + place.w / 2.0, cy = place.y + place.h / 2.0;
+    pixman_f_transform matrix{{{sx * cos, sx * sin, width / 2.0 - sx * (cos * cx + sin * cy)},
+                               {-sy * sin, sy * cos, height / 2.0 - sy * (cos * cy - sin * cx)},
+                               {0, 0, 1}}};
+    pixman_transform_t fixed{};
+    pixman_transform_from_pixman_f_transform(&fixed, &matrix);
+    return fixed;
 }
 
 }  // namespace
 
 SDL_Rect Stamp::reach() const {
-    if (!texture && !layer.empty()) {
+    if (!texture && !pixels && !layer.empty()) {
         SDL_Rect area{};
         for (const Stamp& stamp : layer) {
             const SDL_Rect inner = stamp.reach();
@@ -53,125 +136,260 @@ bool Stamp::operator==(const Stamp& other) const {
     return fields(*this) == fields(other);
 }
 
-Compositor::Compositor(SDL_Renderer& renderer) : renderer_(renderer) {
+Compositor::Compositor(SDL_Renderer& renderer) : renderer_(&renderer) {
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer_, &info);
+    SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Compositor::forget() {
-    afresh_ = true;
-    scaled_.clear();
+Compositor::Compositor(std::function<SDL_Surface*()> screen) : bitmap_(std::move(screen)), software_(true) {}
+
+SDL_Rect Compositor::screen() const {
+    SDL_Rect screen{};
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &screen.w, &screen.h);
+    } else if (const SDL_Surface* bitmap = bitmap_()) {
+        screen = {0, 0, bitmap->w, bitmap->h};
+    }
+    return screen;
 }
 
-SDL_Rect Compositor::draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip) {
+std::vector<SDL_Rect> Compositor::draw(std::vector<Stamp> stamps, const SDL_Rect& clip) {
     const std::vector<Stamp> before = std::exchange(stamps_, std::move(stamps));
-    // The screen behind a graphics card keeps nothing from one picture to the next, so a texture keeps the frame.
-    const bool afresh = std::exchange(afresh_, false) || !SDL_RectEquals(&screen, &screen_) || (!software_ && !kept_);
+    const SDL_Rect screen = this->screen();
+    const bool afresh = std::exchange(afresh_, false) || !SDL_RectEquals(&screen, &screen_) || (renderer_ && !kept_);
     screen_ = screen;
-    if (afresh && !software_) {
-        kept_.reset(
-            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
+    Region area{clip};
+    if (!afresh) {
+        Region changed;
+        addDifference(before, stamps_, changed);
+        pixman_region32_intersect(&area.region, &area.region, &changed.region);
     }
 
-    // A software renderer draws straight on its bitmap, which keeps the last frame by itself.
-    SDL_SetRenderTarget(&renderer_, kept_.get());
-    if (afresh) clear();
-    SDL_Rect area{};
-    const SDL_Rect changed = afresh ? screen : difference(before, stamps_);
-    if (SDL_IntersectRect(&changed, &clip, &area)) redraw(area);
-    if (afresh) area = screen;
-    SDL_SetRenderTarget(&renderer_, nullptr);
-    if (kept_ && !SDL_RectEmpty(&area)) SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
-    return area;
+    if (renderer_) {
+        // The screen behind a graphics card keeps nothing from one picture to the next, so a texture keeps the frame.
+        if (afresh) {
+            kept_.reset(
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
+        }
+        SDL_SetRenderTarget(renderer_, kept_.get());
+        if (afresh) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        const SDL_Rect changed = area.extents();
+        if (!SDL_RectEmpty(&changed)) redraw(changed);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (!afresh && SDL_RectEmpty(&changed)) return {};
+        if (kept_) SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+        return {afresh ? screen : changed};
+    }
+
+    SDL_Surface* bitmap = bitmap_();
+    if (!bitmap) return {};
+    const Pixels target{pixman_image_create_bits(pixelFormat(bitmap->format->format), bitmap->w, bitmap->h,
+                                                 static_cast<std::uint32_t*>(bitmap->pixels), bitmap->pitch)};
+    if (!target) return {};
+    if (afresh) {
+        const pixman_color_t black{0, 0, 0, 0xffff};
+        const pixman_box32_t whole{0, 0, screen.w, screen.h};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &black, 1, &whole);
+    }
+    if (pixman_region32_not_empty(&area.region)) redraw(*target, area.region);
+    return afresh ? std::vector{screen} : area.rects();
 }
 
-void Compositor::clear() {
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
-}
+// With a graphics card.
 
 void Compositor::redraw(const SDL_Rect& area) {
-    SDL_RenderSetClipRect(&renderer_, &area);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(&renderer_, &area);
-    // Copies that this redraw does not need go.
-    ScaledCopies earlier = std::exchange(scaled_, {});
-    for (const Stamp& stamp : stamps_) apply(stamp, area, earlier, 0);
-    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    for (const Stamp& stamp : stamps_) apply(stamp, area, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Compositor::apply(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth) {
-    const auto& [texture, place, color, blend, rotation, flip, layer] = stamp;
+void Compositor::apply(const Stamp& stamp, const SDL_Rect& area, std::size_t depth) {
+    const auto& [texture, pixels, place, color, opaque, rotation, flip, layer] = stamp;
     const SDL_Rect reach = stamp.reach();
     if (!SDL_HasIntersection(&reach, &area)) return;
-    if (!texture && !layer.empty()) return applyLayer(stamp, area, earlier, depth);
+    if (!texture && !layer.empty()) return applyLayer(stamp, area, depth);
     if (!texture) {
-        SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(&renderer_, &place);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &place);
         return;
     }
-    // A turned or mirrored picture the renderer scales whole by itself before it cuts it.
-    const bool cut = software_ && rotation == 0 && flip == SDL_FLIP_NONE && !contains(area, reach);
-    SDL_Texture* shown = cut ? scaledOnce(stamp, area, earlier) : texture;
-    SDL_SetTextureBlendMode(shown, blend);
-    SDL_SetTextureColorMod(shown, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(shown, color.a);
-    SDL_RenderCopyExF(&renderer_, shown, nullptr, &place, rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(texture, coversBeneath(stamp) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &place, rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth) {
+void Compositor::applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_t depth) {
     if (layers_.size() <= depth) layers_.resize(depth + 1);
-    Texture& target = layers_[depth];
     int width = 0, height = 0;
-    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height);
+    if (layers_[depth]) SDL_QueryTexture(layers_[depth].get(), nullptr, nullptr, &width, &height);
     if (width != screen_.w || height != screen_.h) {
-        target.reset(
-            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h));
-        if (!target) return;
-        SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+        layers_[depth].reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h));
+        if (!layers_[depth]) return;
     }
+    // Not a reference into the list, which a layer within grows.
+    SDL_Texture* const target = layers_[depth].get();
 
     // A new target has no clip of its own.
-    SDL_Texture* const outer = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, target.get());
-    SDL_RenderSetClipRect(&renderer_, &area);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(&renderer_, &area);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    for (const Stamp& inner : stamp.layer) apply(inner, area, earlier, depth + 1);
+    SDL_Texture* const outer = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Stamp& inner : stamp.layer) apply(inner, area, depth + 1);
 
-    SDL_SetRenderTarget(&renderer_, outer);
-    SDL_RenderSetClipRect(&renderer_, &area);
-    SDL_SetTextureAlphaMod(target.get(), stamp.color.a);
-    SDL_RenderCopy(&renderer_, target.get(), &area, &area);
+    // Blending into the cleared layer has multiplied each colour by its alpha, so it is put down as it stands.
+    // SDL's own software renderer knows no such blend, and fades what is see-through in a layer twice.
+    static const SDL_BlendMode asItStands =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const bool multiplied = SDL_SetTextureBlendMode(target, asItStands) == 0;
+    if (!multiplied) SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    const Uint8 alpha = stamp.color.a;
+    SDL_SetTextureColorMod(target, multiplied ? alpha : 255, multiplied ? alpha : 255, multiplied ? alpha : 255);
+    SDL_SetTextureAlphaMod(target, alpha);
+    SDL_SetRenderTarget(renderer_, outer);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderCopy(renderer_, target, &area, &area);
 }
 
-SDL_Texture* Compositor::scaledOnce(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier) {
-    int width = 0, height = 0;
-    SDL_QueryTexture(stamp.texture, nullptr, nullptr, &width, &height);
-    const int drawnWidth = static_cast<int>(stamp.place.w), drawnHeight = static_cast<int>(stamp.place.h);
-    if (width == drawnWidth && height == drawnHeight) return stamp.texture;
+// On the CPU.
 
-    const std::tuple key{stamp.texture, drawnWidth, drawnHeight};
-    if (const auto found = earlier.find(key); found != earlier.end()) scaled_.insert(earlier.extract(found));
-    Texture& copy = scaled_[key];
-    if (copy) return copy.get();
-    copy.reset(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, drawnWidth, drawnHeight));
-    if (!copy) return stamp.texture;
-    // It may be drawn from within a layer, whose target it goes back to, with the clip.
-    SDL_Texture* const outer = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, copy.get());
-    SDL_SetTextureBlendMode(stamp.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(stamp.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(stamp.texture, 255);
-    SDL_RenderCopy(&renderer_, stamp.texture, nullptr, nullptr);
-    SDL_SetRenderTarget(&renderer_, outer);
-    SDL_RenderSetClipRect(&renderer_, &area);
-    return copy.get();
+void Compositor::redraw(pixman_image_t& target, pixman_region32_t& area) {
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&area, &count);
+    const pixman_color_t black{0, 0, 0, 0xffff};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, &target, &black, count, boxes);
+    pixman_image_set_clip_region32(&target, &area);
+    // Copies that this redraw does not need go.
+    earlierTurns_ = std::exchange(turns_, {});
+    for (const Stamp& stamp : stamps_) put(stamp, target, area, 0);
+    earlierTurns_.clear();
+    pixman_image_set_clip_region32(&target, nullptr);
+}
+
+void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth) {
+    const auto& [_, pixels, place, color, opaque, rotation, flip, layer] = stamp;
+    const pixman_box32_t& extents = *pixman_region32_extents(&area);
+    const SDL_Rect bounds{extents.x1, extents.y1, extents.x2 - extents.x1, extents.y2 - extents.y1};
+    // What is not turned covers its place exactly, and no more.
+    const SDL_Rect reach = !layer.empty() ? stamp.reach() : rotation == 0 ? rounded(place) : turned(place, rotation);
+    SDL_Rect box{};
+    if (!SDL_IntersectRect(&reach, &bounds, &box)) return;
+    if (!pixels && !layer.empty()) return putLayer(stamp, target, area, depth);
+    if (pixels && rotation != 0 && std::fmod(rotation, 90) == 0) return putTurned(stamp, target, area, depth);
+    if (!pixels) {
+        const pixman_color_t fill = premultiplied(color, color.a);
+        const pixman_box32_t corners{box.x, box.y, box.x + box.w, box.y + box.h};
+        pixman_image_fill_boxes(color.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, &target, &fill, 1, &corners);
+        return;
+    }
+
+    const int width = pixman_image_get_width(pixels), height = pixman_image_get_height(pixels);
+    pixman_image_t* source = pixels;
+    Pixels tinted;
+    Pixels fade;
+    Pixels paint;
+    if (pixman_image_get_format(pixels) == PIXMAN_a8) {
+        // Only the alpha is kept of a white picture: its tint is drawn through it.
+        paint = solid(premultiplied(color, color.a));
+    } else if (color.r != 255 || color.g != 255 || color.b != 255) {
+        // Tinted and faded once, at the picture's own size, then put down as it stands.
+        tinted_.resize(static_cast<std::size_t>(width) * height);
+        tinted.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, tinted_.data(), width * 4));
+        const Pixels tint = solid(premultiplied(color, color.a), true);
+        pixman_image_composite32(PIXMAN_OP_SRC, pixels, tint.get(), tinted.get(), 0, 0, 0, 0, 0, 0, width, height);
+        source = tinted.get();
+    } else if (color.a != 255) {
+        fade = solid({0, 0, 0, static_cast<std::uint16_t>(color.a * 257)});
+    }
+
+    const bool exact = rotation == 0 && flip == SDL_FLIP_NONE && place.w == width && place.h == height;
+    const pixman_transform_t toPicture = towardsPicture(stamp, width, height);
+    pixman_image_set_transform(source, exact ? nullptr : &toPicture);
+    pixman_image_set_filter(source, exact ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    // Beyond its edge a turned picture is clear; one that is not is clamped to its edge, which it ends at.
+    pixman_image_set_repeat(source, rotation == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    const int sourceX = exact ? box.x - static_cast<int>(place.x) : box.x;
+    const int sourceY = exact ? box.y - static_cast<int>(place.y) : box.y;
+    if (paint) {
+        pixman_image_composite32(PIXMAN_OP_OVER, paint.get(), source, &target, 0, 0, sourceX, sourceY, box.x, box.y,
+                                 box.w, box.h);
+    } else {
+        pixman_image_composite32(coversBeneath(stamp) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source, fade.get(), &target,
+                                 sourceX, sourceY, 0, 0, box.x, box.y, box.w, box.h);
+    }
+    pixman_image_set_transform(source, nullptr);
+}
+
+void Compositor::putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth) {
+    const auto& [_, pixels, place, color, opaque, rotation, flip, layer] = stamp;
+    const int width = pixman_image_get_width(pixels), height = pixman_image_get_height(pixels);
+    const bool across = std::fmod(std::abs(rotation), 180) == 90;
+    const int turnedWidth = across ? height : width, turnedHeight = across ? width : height;
+    const std::tuple key{pixels, rotation, flip};
+    if (const auto found = earlierTurns_.find(key); found != earlierTurns_.end()) {
+        turns_.insert(earlierTurns_.extract(found));
+    }
+    Pixels& turned = turns_[key];
+    if (!turned) {
+        turned.reset(pixman_image_create_bits(pixman_image_get_format(pixels), turnedWidth, turnedHeight, nullptr, 0));
+        if (!turned) return;
+        // Each pixel lands on one of the turned copy's: nothing is filtered.
+        Stamp onCopy = stamp;
+        onCopy.place = {(turnedWidth - width) / 2.0F, (turnedHeight - height) / 2.0F, 1.0F * width, 1.0F * height};
+        const pixman_transform_t toPicture = towardsPicture(onCopy, width, height);
+        pixman_image_set_transform(pixels, &toPicture);
+        pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, turned.get(), 0, 0, 0, 0, 0, 0, turnedWidth,
+                                 turnedHeight);
+        pixman_image_set_transform(pixels, nullptr);
+    }
+    const float shownWidth = across ? place.h : place.w, shownHeight = across ? place.w : place.h;
+    Stamp upright = stamp;
+    upright.pixels = turned.get();
+    upright.place = {place.x + (place.w - shownWidth) / 2, place.y + (place.h - shownHeight) / 2, shownWidth,
+                     shownHeight};
+    upright.rotation = 0;
+    upright.flip = SDL_FLIP_NONE;
+    put(upright, target, area, depth);
+}
+
+void Compositor::putLayer(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth) {
+    if (pixelLayers_.size() <= depth) pixelLayers_.resize(depth + 1);
+    if (!pixelLayers_[depth] || pixman_image_get_width(pixelLayers_[depth].get()) != screen_.w ||
+        pixman_image_get_height(pixelLayers_[depth].get()) != screen_.h) {
+        pixelLayers_[depth].reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, screen_.w, screen_.h, nullptr, 0));
+        if (!pixelLayers_[depth]) return;
+    }
+    // Not a reference into the list, which a layer within grows.
+    pixman_image_t* const layer = pixelLayers_[depth].get();
+
+    const SDL_Rect reach = stamp.reach();
+    Region inner{reach};
+    pixman_region32_intersect(&inner.region, &inner.region, &area);
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&inner.region, &count);
+    const pixman_color_t clear{};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, layer, &clear, count, boxes);
+    pixman_image_set_clip_region32(layer, &inner.region);
+    for (const Stamp& member : stamp.layer) put(member, *layer, inner.region, depth + 1);
+    pixman_image_set_clip_region32(layer, nullptr);
+
+    const SDL_Rect box = inner.extents();
+    const Pixels fade = solid({0, 0, 0, static_cast<std::uint16_t>(stamp.color.a * 257)});
+    pixman_image_composite32(PIXMAN_OP_OVER, layer, fade.get(), &target, box.x, box.y, 0, 0, box.x, box.y, box.w,
+                             box.h);
 }
 
 }  // namespace plinkadoo

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
+
+#include <pixman.h>
 
 #include "platform/sdl.h"
 
 namespace plinkadoo {
 
-/// One thing on the screen, in pixels: a tinted texture, a layer of other stamps if it has none, or else a plain
-/// rectangle.
+/// Pixels in memory with their alpha multiplied in, which is how the CPU draws.
+using Pixels = Handle<pixman_image_t, pixman_image_unref>;
+
+/// One thing on the screen, in pixels: a tinted picture, a layer of other stamps if it has none, or else a plain
+/// rectangle. A picture is a texture with a graphics card, else pixels.
 struct Stamp {
     SDL_Texture* texture = nullptr;
+    pixman_image_t* pixels = nullptr;
     SDL_FRect place{};
     SDL_Color color{};
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    /// A picture without see-through pixels, which covers what lies beneath unless it is faded or turned.
+    bool opaque = false;
     double rotation = 0;
     int flip = SDL_FLIP_NONE;
     /// Drawn together, lowest first, and put down at the colour's alpha.
@@ -25,44 +34,60 @@ struct Stamp {
     bool operator==(const Stamp& other) const;
 };
 
-/// Puts a frame's stamps on the screen. It keeps the last frame and redraws only the part that differs: little moves
+/// Puts a frame's stamps on the screen. It keeps the last frame and redraws only the parts that differ: little moves
 /// in most scenes, and without a graphics card drawing is nearly all of the app's work.
 class Compositor {
 public:
+    /// With a graphics card, through its renderer.
     explicit Compositor(SDL_Renderer& renderer);
+    /// On a bitmap in memory, which `screen` gives for each frame, since a window's changes with its size.
+    explicit Compositor(std::function<SDL_Surface*()> screen);
 
+    SDL_Rect screen() const;
     /// Lowest first. The screen is black outside `clip`, which must depend on nothing but the screen's size.
-    /// Returns the part of the screen that changed, which is empty if nothing did.
-    SDL_Rect draw(std::vector<Stamp> stamps, const SDL_Rect& screen, const SDL_Rect& clip);
-    /// Has the next frame drawn whole. Call it when a texture of the last frame goes, since a new one may get its
+    /// Returns the parts of the screen that changed, none if nothing did.
+    std::vector<SDL_Rect> draw(std::vector<Stamp> stamps, const SDL_Rect& clip);
+    /// Has the next frame drawn whole. Call it when a picture of the last frame goes, since a new one may get its
     /// address, or when the screen has lost what it showed.
-    void forget();
+    void forget() {
+        afresh_ = true;
+        turns_.clear();
+    }
 
+    /// Draws on the CPU, which cuts fractions of a pixel off, so that places are best given rounded.
     bool isSoftware() const { return software_; }
+    SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    /// By texture and size. SDL's software renderer shifts a picture that it scales when it clips it, which would
-    /// leave seams: where a redraw cuts through a scaled picture, a copy at the drawn size is put down instead.
-    using ScaledCopies = std::map<std::tuple<SDL_Texture*, int, int>, Texture>;
-
-    void clear();
+    // With a graphics card.
     void redraw(const SDL_Rect& area);
-    void apply(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth);
+    void apply(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
     /// Clears the layer's texture within the area, draws the layer's stamps into it, and puts it down.
-    void applyLayer(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier, std::size_t depth);
-    SDL_Texture* scaledOnce(const Stamp& stamp, const SDL_Rect& area, ScaledCopies& earlier);
+    void applyLayer(const Stamp& stamp, const SDL_Rect& area, std::size_t depth);
 
-    SDL_Renderer& renderer_;
-    /// Draws straight on a bitmap, which keeps the last frame by itself.
+    // On the CPU.
+    void redraw(pixman_image_t& target, pixman_region32_t& area);
+    void put(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
+    void putLayer(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
+    /// A picture turned by quarters, as a scene is on a landscape screen, is turned once, which loses nothing, and
+    /// then put down upright, which costs a fraction of turning it as it goes down.
+    void putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::function<SDL_Surface*()> bitmap_;
     bool software_ = false;
     bool afresh_ = true;
     /// With a graphics card, the last frame.
     Texture kept_;
     SDL_Rect screen_{};
     std::vector<Stamp> stamps_;
-    ScaledCopies scaled_;
     /// One for each depth of layers within layers.
     std::vector<Texture> layers_;
+    std::vector<Pixels> pixelLayers_;
+    /// Turned copies, by picture, rotation and mirroring: those of the last redraw, and of the one before it.
+    std::map<std::tuple<pixman_image_t*, double, int>, Pixels> turns_, earlierTurns_;
+    /// Room for a picture's tinted copy.
+    std::vector<std::uint32_t> tinted_;
 };
 
 }  // namespace plinkadoo

@@ -9,14 +9,14 @@ namespace plinkadoo {
 Offscreen::Offscreen(Size pixels, SystemFont& font)
     : bitmap_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32,
                                              SDL_PIXELFORMAT_XRGB8888)),
-      renderer_(required(SDL_CreateSoftwareRenderer(bitmap_.get()), "cannot draw the screen")),
-      painter_(*renderer_, font) {}
+      painter_([this] { return bitmap_.get(); }, font) {
+    required(bitmap_.get(), "cannot draw the screen");
+}
 
 void Offscreen::paint(const Engine& engine) {
     // Whole every time, as the measure of what the window shows.
     painter_.redrawAll();
     painter_.paint(engine);
-    SDL_RenderFlush(renderer_.get());
 }
 
 Color Offscreen::pixel(int x, int y) const {

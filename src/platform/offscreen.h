@@ -19,7 +19,6 @@ public:
 
 private:
     Surface bitmap_;
-    Renderer renderer_;
     Painter painter_;
 };
 

@@ -58,9 +58,8 @@ void Painter::forgetTextures() {
     compositor_.forget();
 }
 
-SDL_Rect Painter::paint(const Engine& engine) {
-    SDL_Rect screen{};
-    SDL_GetRendererOutputSize(&renderer_, &screen.w, &screen.h);
+std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
+    const SDL_Rect screen = compositor_.screen();
     const Transform toPixels = engine.content.fitInto({1.0 * screen.w, 1.0 * screen.h});
     if (toPixels.scale.x != toPixels_.scale.x) forgetTextures();
     toPixels_ = toPixels;
@@ -69,7 +68,7 @@ SDL_Rect Painter::paint(const Engine& engine) {
     const auto [x, y, width, height] = engine.content.drawable;
     const SDL_Rect drawable = toRect(toPixels_.apply({x, y}), toPixels_.apply({x + width, y + height}));
     if (SDL_IntersectRect(&screen, &drawable, &clip_)) engine.draw(*this);
-    const SDL_Rect changed = compositor_.draw(std::exchange(stamps_, {}), screen, clip_);
+    std::vector<SDL_Rect> changed = compositor_.draw(std::exchange(stamps_, {}), clip_);
 
     const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
     if (std::erase_if(textures_, unshown) > 0) returnFreedMemory();
@@ -94,7 +93,7 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
     }
     const int halvings = halvingsFor(densities[choice] / shown);
     const Bounds region = brush.region.value_or(Bounds{});
-    const TextureKey key{picture.file, {1.0 * choice, 1.0 * halvings, region.x, region.y}};
+    const TextureKey key{picture.file, {1.0 * choice, 1.0 * halvings, region.x, region.y, region.width, region.height}};
     const Cached& image = cached(key, [&] {
         if (!first.bitmap) first = loadPicture(picture, brush.region, {sharpest, variants.end()});
         return shrunk(std::move(first.bitmap), halvings);
@@ -160,9 +159,13 @@ const Painter::Cached& Painter::cached(const TextureKey& key, const Make& make) 
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_GetSurfaceBlendMode(bitmap.get(), &blend);
         entry.opaque = blend == SDL_BLENDMODE_NONE;
-        entry.pixels = {1.0 * bitmap->w, 1.0 * bitmap->h};
-        entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, bitmap.get()));
-        if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        entry.size = {1.0 * bitmap->w, 1.0 * bitmap->h};
+        if (SDL_Renderer* renderer = compositor_.renderer()) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer, bitmap.get()));
+            if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        } else {
+            entry.pixels = toPixels(*bitmap, entry.opaque);
+        }
     }
     return entry;
 }
@@ -180,23 +183,21 @@ SDL_FRect Painter::pixelRect(Size size, const Transform& at, bool snap) const {
 }
 
 void Painter::copyExact(const Cached& image, Color tint, const Transform& at) {
-    const Size size{image.pixels.width / toPixels_.scale.x, image.pixels.height / toPixels_.scale.x};
+    const Size size{image.size.width / toPixels_.scale.x, image.size.height / toPixels_.scale.x};
     copy(image, pixelRect(size, at, true), {.tint = tint}, at);
 }
 
 void Painter::copy(const Cached& image, const SDL_FRect& to, const Brush& brush, const Transform& at) {
-    SDL_Texture* texture = image.texture.get();
-    if (!texture || to.w <= 0 || to.h <= 0) return;
-    const bool covers = image.opaque && at.alpha >= 1 && at.rotation == 0;
-    const SDL_BlendMode painted = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if ((!image.texture && !image.pixels) || to.w <= 0 || to.h <= 0) return;
     const SDL_Color color =
         brush.blend == Blend::additive ? asLight(brush.tint, at.alpha) : toColor(brush.tint, at.alpha);
     if (color.a == 0) return;
     stamps_.push_back({
-        .texture = texture,
+        .texture = image.texture.get(),
+        .pixels = image.pixels.get(),
         .place = to,
         .color = color,
-        .blend = brush.blend == Blend::additive ? SDL_BLENDMODE_BLEND : painted,
+        .opaque = image.opaque,
         .rotation = at.rotation,
         .flip = (at.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.scale.y < 0 ? SDL_FLIP_VERTICAL : 0),
     });

@@ -14,26 +14,29 @@
 
 namespace plinkadoo {
 
-/// Draws an engine with an SDL renderer, a window's or a bitmap's alike. A texture is made when it first shows,
-/// and let go once it has not shown for a while.
+/// Draws an engine with a graphics card's renderer, or with the CPU on a bitmap in memory. A picture is made ready
+/// when it first shows, and let go once it has not shown for a while.
 class Painter : private Canvas {
 public:
-    Painter(SDL_Renderer& renderer, SystemFont& font) : renderer_(renderer), font_(font), compositor_(renderer) {}
+    Painter(SDL_Renderer& renderer, SystemFont& font) : font_(font), compositor_(renderer) {}
+    /// `screen` gives the bitmap for each frame, since a window's changes with its size.
+    Painter(std::function<SDL_Surface*()> screen, SystemFont& font) : font_(font), compositor_(std::move(screen)) {}
 
-    /// Returns the part of the screen that changed, which is empty if nothing did.
-    SDL_Rect paint(const Engine& engine);
+    /// Returns the parts of the screen that changed, none if nothing did.
+    std::vector<SDL_Rect> paint(const Engine& engine);
     /// For when the screen has lost what it showed.
     void redrawAll() { compositor_.forget(); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
-    bool isSoftware() const { return compositor_.isSoftware(); }
 
 private:
     /// A file name or a text, and whatever numbers decide how its bitmap looks.
     using TextureKey = std::pair<std::string, std::array<double, 10>>;
     struct Cached {
         Texture texture;
-        Size pixels;
+        /// Without a graphics card.
+        Pixels pixels;
+        Size size;
         bool opaque = false;
         Frames lastShown{0};
     };
@@ -60,7 +63,6 @@ private:
     void copyExact(const Cached& image, Color tint, const Transform& at);
     void copy(const Cached& image, const SDL_FRect& to, const Brush& brush, const Transform& at);
 
-    SDL_Renderer& renderer_;
     SystemFont& font_;
     Compositor compositor_;
     std::map<TextureKey, Cached> textures_;

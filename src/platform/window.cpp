@@ -49,13 +49,14 @@ bool drawsOnTheCpu(SDL_Window& window) {
     return std::ranges::any_of(emulators, [&](std::string_view one) { return device.find(one) != device.npos; });
 }
 
-/// Either draws with the graphics card, or on the window's own bitmap.
-SDL_Renderer* openRenderer(SDL_Window& window) {
+/// The graphics card's renderer, or none where the painter draws on the window's own bitmap.
+Renderer openRenderer(SDL_Window& window) {
     const Quiet quiet;
-    if (!drawsOnTheCpu(window)) return SDL_CreateRenderer(&window, -1, 0);
+    if (!drawsOnTheCpu(window))
+        return Renderer{required(SDL_CreateRenderer(&window, -1, 0), "cannot draw in the window")};
     // Or SDL would put the window's bitmap on the screen through OpenGL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    return nullptr;
 }
 
 }  // namespace
@@ -81,8 +82,9 @@ Window::Video::Video() {
 
 Window::Window(const Settings& settings)
     : window_(required(openWindow(settings), "cannot open a window")),
-      renderer_(required(openRenderer(*window_), "cannot draw in the window")),
-      painter_(*renderer_, font) {
+      renderer_(openRenderer(*window_)),
+      painter_(renderer_ ? Painter{*renderer_, font}
+                         : Painter{[this] { return SDL_GetWindowSurface(window_.get()); }, font}) {
     if (const Surface icon{IMG_Load(settings.icon.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
     // Keys are never typed here, so no input method should pop up for them.
     SDL_StopTextInput();
@@ -92,7 +94,11 @@ Window::Window(const Settings& settings)
 
 Size Window::pixels() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    } else {
+        SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    }
     return {1.0 * width, 1.0 * height};
 }
 
@@ -123,12 +129,11 @@ void Window::run(Engine& engine) {
 }
 
 void Window::show(const Engine& engine) {
-    const SDL_Rect changed = painter_.paint(engine);
-    if (SDL_RectEmpty(&changed)) return;
-    // A software renderer draws on the window's own bitmap, which shows only the parts that it is told of.
-    if (!painter_.isSoftware()) return SDL_RenderPresent(renderer_.get());
-    SDL_RenderFlush(renderer_.get());
-    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+    const std::vector<SDL_Rect> changed = painter_.paint(engine);
+    if (changed.empty()) return;
+    if (renderer_) return SDL_RenderPresent(renderer_.get());
+    // The window's own bitmap shows only the parts that it is told of.
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
 }
 
 void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {

@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "platform/bitmaps.h"
 #include "platform/offscreen.h"
 #include "support/rig.h"
 
@@ -11,6 +14,12 @@ namespace {
 constexpr Color red{1, 0, 0};
 constexpr Color green{0, 1, 0};
 constexpr Color blue{0, 0, 1};
+
+auto near(Color color) {
+    return testing::AllOf(testing::Field(&Color::red, testing::DoubleNear(color.red, 0.01)),
+                          testing::Field(&Color::green, testing::DoubleNear(color.green, 0.01)),
+                          testing::Field(&Color::blue, testing::DoubleNear(color.blue, 0.01)));
+}
 
 class Painting : public Rig {
 protected:
@@ -35,6 +44,121 @@ protected:
         IMG_SavePNG(bitmap.get(), (folder / file).c_str());
     }
 };
+
+/// Pictures with soft edges, colour and see-through parts, which turn, scale, tint and fade.
+class Busy : public Painting {
+protected:
+    /// Each pixel's colour, straight, from its place in units of the picture's width and height.
+    void putPattern(const std::string& file, int width, int height, bool opaque,
+                    const std::function<SDL_Color(double, double)>& colour) {
+        const Surface bitmap{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                            opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32)};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const SDL_Color c = colour((x + 0.5) / width, (y + 0.5) / height);
+                static_cast<Uint32*>(bitmap->pixels)[y * width + x] = SDL_MapRGBA(bitmap->format, c.r, c.g, c.b, c.a);
+            }
+        }
+        IMG_SavePNG(bitmap.get(), (folder / file).c_str());
+    }
+
+    void build() {
+        const auto byte = [](double fraction) { return toByte(fraction); };
+        putPattern("backdrop.png", 160, 240, true, [&](double x, double y) {
+            return SDL_Color{byte(x), byte(y), byte(0.5 + 0.5 * std::sin(10 * x * y)), 255};
+        });
+        putPattern("glow.png", 64, 64, false, [&](double x, double y) {
+            return SDL_Color{255, 255, 255, byte(1 - 2 * std::hypot(x - 0.5, y - 0.5))};
+        });
+        putPattern("card.png", 64, 48, false, [&](double x, double y) {
+            const double edge = std::min({x, 1 - x, y, 1 - y}) * 16;
+            return SDL_Color{byte(x), byte(1 - x), byte(y), byte(edge)};
+        });
+        engine.stage().addImage({"backdrop.png", {360, 540}}, {.position = {160, 240}});
+        for (int i = 0; i < 12; ++i) {
+            engine.stage().addImage({"card.png", {64, 48}}, {.position = {40.0 + 24 * i, 60.0 + 30 * (i % 4)},
+                                                             .scale = {0.5 + 0.15 * i, i % 3 == 0 ? -1.0 : 1.0},
+                                                             .rotation = 31.0 * i,
+                                                             .alpha = 1 - 0.07 * i});
+        }
+        // As a landscape screen turns a scene.
+        engine.stage().addImage({"card.png", {64, 48}}, {.position = {250, 420}, .scale = {1.7, -1.3}, .rotation = 90});
+        engine.stage().addImage({"backdrop.png", {60, 90}}, {.position = {60, 420}, .rotation = -90});
+        engine.stage().addImage({"card.png", {64, 48}}, {.position = {160, 440}, .scale = 1.5, .rotation = 180});
+        Group& fading = engine.stage().addGroup({.alpha = 0.6});
+        fading.addImage({"backdrop.png", {100, 100}}, {.position = {100, 330}, .rotation = 20});
+        fading.addRect({120, 60}, {.fill = {0.2, 0.4, 0.9}, .cornerRadius = 12}, {.position = {200, 360}});
+        const ParticleType light{.picture = {"glow.png", {32, 32}},
+                                 .speed = 60,
+                                 .directionVariation = 360,
+                                 .opacity = {.start = 0.4, .variation = 0.3},
+                                 .scale = {.start = 1, .variation = 0.8},
+                                 .rotationVariation = 360,
+                                 .blend = Blend::additive,
+                                 .color = {1, 0.5, 0.2}};
+        ParticleType paint = light;
+        paint.picture = {"card.png", {64, 48}};
+        paint.blend = Blend::paint;
+        paint.color = {0.3, 0.9, 0.6};
+        Emitter& emitter = scope.particles().addEmitter(engine.stage(), "E", {.position = {160, 240}});
+        emitter.attach({.type = std::make_shared<ParticleType>(light), .rate = 60});
+        emitter.attach({.type = std::make_shared<ParticleType>(paint), .rate = 20});
+        emitter.fire();
+        for (int frame = 0; frame < 20; ++frame) scope.particles().advance();
+    }
+};
+
+// What the CPU draws is held against SDL's own software renderer, which drew every frame before, where that blends
+// aright: what is see-through in a fading group it faded twice. They differ by more than a shade only at edges.
+TEST_F(Busy, DrawsWhatSdlsSoftwareRendererDrewToTheEye) {
+    build();
+    for (const Size screen : {Size{640, 960}, Size{1920, 1080}}) {
+        const int width = static_cast<int>(screen.width), height = static_cast<int>(screen.height);
+        Offscreen drawn{screen, font};
+        drawn.paint(engine);
+        const Surface bitmap{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)};
+        const Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.get())};
+        Painter{*renderer, font}.paint(engine);
+        SDL_RenderFlush(renderer.get());
+        const auto reference = [&](int x, int y) {
+            SDL_Color c{};
+            SDL_GetRGB(static_cast<const Uint32*>(bitmap->pixels)[y * width + x], bitmap->format, &c.r, &c.g, &c.b);
+            return std::array<int, 3>{c.r, c.g, c.b};
+        };
+        const auto step = [&](int x, int y) {
+            // How far the reference moves within two pixels: at an edge, by much.
+            int most = 0;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const auto a = reference(std::clamp(x + dx, 0, width - 1), std::clamp(y + dy, 0, height - 1));
+                    const auto b = reference(x, y);
+                    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
+                }
+            }
+            return most;
+        };
+        double total = 0;
+        int apart = 0, offEdges = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Color found = drawn.pixel(x, y);
+                const auto expected = reference(x, y);
+                int most = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const int channel = toByte(std::array{found.red, found.green, found.blue}[c]);
+                    total += std::abs(channel - expected[c]);
+                    most = std::max(most, std::abs(channel - expected[c]));
+                }
+                if (most <= 8) continue;
+                ++apart;
+                if (2 * step(x, y) < most) ++offEdges;
+            }
+        }
+        const double mean = total / (3.0 * width * height);
+        EXPECT_LE(mean, 1.0) << width << " mean " << mean << ", " << apart << " pixels apart";
+        EXPECT_EQ(offEdges, 0) << width << ": " << apart << " pixels apart";
+    }
+}
 
 TEST_F(Painting, PicksTheVariantByScaleAndFallsBackToASmallerOne) {
     putPicture("card.png", red);
@@ -91,16 +215,51 @@ TEST_F(Painting, AFadingGroupFadesAsOnePictureParticlesAndAll) {
     Emitter& emitter = scope.particles().addEmitter(group, "E", {.position = {250, 100}});
     emitter.attach({.type = std::make_shared<ParticleType>(ParticleType{.picture = {"dot.png", {32, 48}}})});
     emitter.fire();
-
-    const auto near = [](Color color) {
-        return testing::AllOf(testing::Field(&Color::red, testing::DoubleNear(color.red, 0.01)),
-                              testing::Field(&Color::green, testing::DoubleNear(color.green, 0.01)),
-                              testing::Field(&Color::blue, testing::DoubleNear(color.blue, 0.01)));
-    };
     // The red square that the green one covers stays covered, and the particle fades once, with its group.
     EXPECT_THAT(colorAt({320, 480}, 100, 100), near({0, 0.5, 0}));
     EXPECT_THAT(colorAt({320, 480}, 30, 100), near({0.5, 0, 0}));
     EXPECT_THAT(colorAt({320, 480}, 250, 100), near({0.5, 0.5, 0.5}));
+}
+
+TEST_F(Painting, AFadingGroupInAFadingGroupFadesByBoth) {
+    Group& outer = engine.stage().addGroup({.alpha = 0.5});
+    outer.addRect({320, 480}, {.fill = red}, {.position = {160, 240}});
+    Group& inner = outer.addGroup({.alpha = 0.5});
+    inner.addRect({50, 50}, {.fill = green}, {.position = {100, 100}});
+    inner.addRect({50, 50}, {.fill = blue}, {.position = {200, 100}});
+    EXPECT_THAT(colorAt({320, 480}, 30, 300), near({0.5, 0, 0}));
+    EXPECT_THAT(colorAt({320, 480}, 100, 100), near({0.25, 0.25, 0}));
+    EXPECT_THAT(colorAt({320, 480}, 200, 100), near({0.25, 0, 0.25}));
+}
+
+TEST_F(Painting, WhatIsSeeThroughInAFadingGroupFadesOnceMore) {
+    Group& group = engine.stage().addGroup();
+    group.addRect({100, 100}, {.fill = white}, {.position = {100, 100}, .alpha = 0.5});
+    group.addRect({10, 10}, {.fill = red}, {.position = {300, 400}});
+    for (const double alpha : {1.0, 0.99, 0.5}) {
+        group.alpha = alpha;
+        const double seen = 0.5 * alpha;
+        EXPECT_THAT(colorAt({320, 480}, 100, 100), near({seen, seen, seen})) << alpha;
+    }
+}
+
+TEST_F(Painting, AGroupOfOneVisibleOpaquePictureFades) {
+    putPicture("card.png", red);
+    engine.stage().addRect({320, 480}, {.fill = green}, {.position = {160, 240}});
+    Group& group = engine.stage().addGroup({.alpha = 0.5});
+    group.addImage({"card.png", {32, 48}}, {.position = {160, 240}});
+    group.addRect({10, 10}, {.fill = blue}, {.position = {160, 240}, .visible = false});
+    EXPECT_THAT(colorAt({320, 480}, 160, 240), near({0.5, 0.5, 0}));
+}
+
+TEST_F(Painting, AFrameAtASheetsCornerIsNotTheWholeSheet) {
+    putHalves("halves.png", 40, 20);
+    engine.stage().addImage({"halves.png", {40, 20}}, {.position = {160, 100}, .scale = 4});
+    FrameList list{.frames = {{.textureRect = {0, 0, 20, 20}, .spriteSourceSize = {20, 20}, .spriteTrimmed = false}},
+                   .sheet = {40, 20}};
+    engine.stage().add<Sprite>({.position = {160, 300}, .scale = 4},
+                               SpriteSet{}.addFrames(ImageSheet{"halves.png", list}, {1}));
+    EXPECT_EQ(colorAt({320, 480}, 190, 300), red);
 }
 
 TEST_F(Painting, LightAddsOverTheDarkAndTendsToItsOwnColourNotToWhite) {
