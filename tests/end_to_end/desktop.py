@@ -75,6 +75,12 @@ class Desktop(contextlib.ExitStack):
         display = Display(self.env["DISPLAY"])
         screen = display.screen()
         screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        # The mark by which the app knows that a window manager runs: a window of its own, named on the root window.
+        running = display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        mark = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+        for window in screen.root, mark:
+            window.change_property(running, Xatom.WINDOW, 32, [mark.id])
+        display.flush()
         state, fullscreen = display.intern_atom("_NET_WM_STATE"), display.intern_atom("_NET_WM_STATE_FULLSCREEN")
         whole = {"x": 0, "y": 0, "width": screen.width_in_pixels, "height": screen.height_in_pixels}
         places = {}
