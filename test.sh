@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the tests: ./test.sh [release|sanitize|fuzz]; the first two by default.
+# JOBS limits how many compile or run at once; by default, as many as the cores that this may use.
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/steps.sh
 
+read -ra presets <<<"${1:-release sanitize}"
 # GoogleTest, and for the end-to-end test, which brings its own display and a sound server that only it uses.
-mapfile -t packages <scripts/test-packages.txt
+packages=(@scripts/build-packages.txt @scripts/test-packages.txt)
+[[ " ${presets[*]} " != *" fuzz "* ]] || packages+=(clang libclang-rt-14-dev)
 scripts/install-packages.sh "${packages[@]}"
 
-for preset in ${1:-release sanitize}; do
-    [[ $preset != fuzz ]] || scripts/install-packages.sh clang libclang-rt-14-dev
+for preset in "${presets[@]}"; do
     scripts/build.sh "$preset" all -DBUILD_TESTING=ON
-    ctest --preset "$preset" --parallel "$(nproc)"
+    step "Testing the $preset build ($(job_count) at once)" ctest --preset "$preset" --parallel "$(job_count)"
 done

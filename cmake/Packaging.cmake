@@ -43,7 +43,7 @@ configure_file(packaging/plinkadoo.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 if(BUILD_TESTING)
-  add_test(NAME Packaging.Metainfo COMMAND appstreamcli validate --no-net ${metainfo})
+  add_test(NAME Packaging.Metainfo COMMAND appstream-util validate --nonet ${metainfo})
   add_test(NAME Packaging.DesktopEntry COMMAND desktop-file-validate ${PROJECT_SOURCE_DIR}/packaging/plinkadoo.desktop)
 endif()
 

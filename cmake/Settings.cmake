@@ -38,6 +38,6 @@ set(PLINKADOO_APP_ID "com.example.plinkadoo" CACHE STRING "The app's reverse-dom
 set(PLINKADOO_LICENSE "LicenseRef-proprietary" CACHE STRING "The app's licence, as an SPDX expression")
 set(PLINKADOO_SCREENSHOT_URLS "https://example.com/plinkadoo/screenshots.png"
     CACHE STRING "Where software centres find the screenshots, the first the main one; a list")
-set(PLINKADOO_SCREENSHOT_CAPTIONS "The title, a lesson, free play with the turtle, and the fireworks that end a lesson"
+set(PLINKADOO_SCREENSHOT_CAPTIONS "The title, a lesson, free play and fireworks"
     CACHE STRING "What each screenshot shows; a list in the same order")
 set(PLINKADOO_MAINTAINER "The Plinkadoo team <plinkadoo@example.com>" CACHE STRING "Who answers for the Debian package")

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # cpack picks out the programs with `file`, and asks dpkg-shlibdeps which packages hold the libraries that they link.
-scripts/install-packages.sh file dpkg-dev
+scripts/install-packages.sh @scripts/build-packages.txt file dpkg-dev
 scripts/build.sh release plinkadoo -DBUILD_TESTING=OFF -DPLINKADOO_STORE="${1:-google}"
 cd build/release
 cpack -G DEB

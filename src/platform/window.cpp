@@ -8,6 +8,7 @@
 #include <SDL_opengl.h>
 
 #include "engine/quiet.h"
+#include "platform/window_manager.h"
 
 namespace plinkadoo {
 namespace {
@@ -157,13 +158,32 @@ void Window::handle(const SDL_Event& event, Engine& engine, Input& input) {
 }
 
 void Window::handleWindowKey(const SDL_KeyboardEvent& key) {
-    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (key.keysym.sym == SDLK_F11 && key.repeat == 0) setFullscreen(!fullscreen);
+    if (key.keysym.sym == SDLK_F11 && key.repeat == 0) setFullscreen(!isFullscreen());
+}
+
+bool Window::isFullscreen() const {
+    return windowed_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::setFullscreen(bool fullscreen) {
-    // At the desktop's own size, so that nothing flickers for a change of mode.
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = window_.get();
+    if (!fullscreen && windowed_) {
+        SDL_SetWindowPosition(window, windowed_->x, windowed_->y);
+        SDL_SetWindowSize(window, windowed_->w, windowed_->h);
+        windowed_.reset();
+    } else if (fullscreen && !windowed_ && !hasWindowManager(*window)) {
+        // Nobody would answer SDL's request, so the window takes the screen itself, and remembers its place.
+        SDL_Rect& place = windowed_.emplace();
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.w, &place.h);
+        SDL_Rect screen = place;
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    } else if (!windowed_) {
+        // At the desktop's own size, so that nothing flickers for a change of mode.
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 }
 
 void Window::setSuspended(bool suspended, Engine& engine) {

@@ -33,6 +33,8 @@ public:
     void run(Engine& engine);
     /// Puts what changed on the screen. The loop calls it after the frames that it runs.
     void show(const Engine& engine);
+    /// The window's own keys: F11 fills the screen, letterboxed, or gives the window back its place.
+    void handleWindowKey(const SDL_KeyboardEvent& key);
 
     SystemFont font;
     OpenAlSpeaker speaker;
@@ -49,8 +51,8 @@ private:
 
     void handle(const SDL_Event& event, Engine& engine, Input& input);
     void setSuspended(bool suspended, Engine& engine);
+    bool isFullscreen() const;
     void setFullscreen(bool fullscreen);
-    void handleWindowKey(const SDL_KeyboardEvent& key);
 
     Video video_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
@@ -59,6 +61,8 @@ private:
     Pointer pointer_;
     bool closed_ = false;
     bool suspended_ = false;
+    /// Where the window was before it filled a screen that no window manager looks after.
+    std::optional<SDL_Rect> windowed_;
 };
 
 }  // namespace plinkadoo

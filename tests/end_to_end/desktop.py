@@ -17,7 +17,7 @@ from Xlib.protocol.event import ClientMessage
 
 # Seconds. Only a failing test waits this long.
 PATIENCE = 90
-# The app's own: ALSA's plugin for the sound server below converts no rates.
+# The app's own: PortAudio, through which it records from the sound server below, converts no rates.
 SAMPLE_RATE = 44100
 
 
@@ -42,14 +42,18 @@ class Desktop(contextlib.ExitStack):
             "HOME": str(self.home),
             "XDG_DATA_HOME": str(self.home / "data"),
             "XDG_RUNTIME_DIR": str(self.home),
-            # Sound reaches only a server of the desktop's own, and only once start_sound has started it.
-            "ALSOFT_DRIVERS": "alsa",
-            "ALSA_CONFIG_PATH": os.devnull,
+            # Sound reaches only a server of the desktop's own, and only once start_sound has started it: OpenAL
+            # plays into it by a backend of its own, and records through PortAudio's.
+            "ALSOFT_DRIVERS": "jack,port",
             "JACK_DEFAULT_SERVER": self.home.name,
+            "JACK_NO_START_SERVER": "1",
+            # ALSA, which PortAudio asks as well, is shown one device that is not there, in place of the user's own.
+            "ALSA_CONFIG_PATH": str(self.home / "asound.conf"),
             "DBUS_SESSION_BUS_ADDRESS": "disabled:",
             # The graphics drivers leak. The tests that need no window look for the app's own leaks.
             "ASAN_OPTIONS": "detect_leaks=0",
         }
+        Path(self.env["ALSA_CONFIG_PATH"]).write_text("pcm.nowhere { type hw; card 99 }\n")
 
     def start(self, *command, **options):
         process = self.enter_context(subprocess.Popen(command, env=self.env, cwd=self.home, **options))
@@ -75,6 +79,12 @@ class Desktop(contextlib.ExitStack):
         display = Display(self.env["DISPLAY"])
         screen = display.screen()
         screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        # The mark by which the app knows that a window manager runs: a window of its own, named on the root window.
+        running = display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        mark = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+        for window in screen.root, mark:
+            window.change_property(running, Xatom.WINDOW, 32, [mark.id])
+        display.flush()
         state, fullscreen = display.intern_atom("_NET_WM_STATE"), display.intern_atom("_NET_WM_STATE_FULLSCREEN")
         whole = {"x": 0, "y": 0, "width": screen.width_in_pixels, "height": screen.height_in_pixels}
         places = {}
@@ -109,17 +119,12 @@ class Desktop(contextlib.ExitStack):
         jack.set_error_function(lambda message: None)
         self.sound = wait_for("the sound server", self.connect_to_sound)
         self.callback(self.sound.close)
-        self.speaker = self.sound.inports.register("speaker")
-        self.microphone = self.sound.outports.register("microphone")
+        # OpenAL and PortAudio join the loudspeakers and microphones that they find, whichever client offers them.
+        self.speaker = self.sound.inports.register("speaker", is_physical=True, is_terminal=True)
+        self.microphone = self.sound.outports.register("microphone", is_physical=True, is_terminal=True)
         self.heard, self.voice = [], [np.zeros(0, np.float32), 0]
         self.sound.set_process_callback(self.play_and_record)
         self.sound.activate()
-
-        # ALSA, which the app's OpenAL is told to use, reaches the server through a plugin.
-        ports = f'playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}"'
-        devices = self.home / "asound.conf"
-        devices.write_text(f"pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
-        self.env["ALSA_CONFIG_PATH"] = str(devices)
 
     def connect_to_sound(self):
         try:

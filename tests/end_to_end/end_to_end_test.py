@@ -40,6 +40,16 @@ PLAY = [
     ("frames 40", True),
 ]
 
+# Full screen from the start and by F11, and the window given back, on a screen of another shape than the content's.
+FULL_SCREEN = 1920, 1080
+SWITCHES = [
+    ("frames 10", True),
+    ("F11 640 960", False),
+    ("frames 2", True),
+    ("F11 1920 1080", False),
+    ("frames 2", True),
+]
+
 
 def wait_to_see(app, file, centre, scale=1):
     """Until the picture has faded in wholly: no touch counts before the very end of a crossfade."""
@@ -102,45 +112,73 @@ class EndToEnd(unittest.TestCase):
 
     def test_the_window_shows_each_frame_as_the_simulator_draws_it(self):
         self.desktop.start_display(SCREEN)
+        self.assert_window_draws_as_the_simulator(self.desktop, PLAY, (640, 960))
+
+    def test_full_screen_is_the_whole_picture_letterboxed_with_or_without_a_window_manager(self):
+        for managed in False, True:
+            with self.subTest(window_manager=managed), Desktop() as desktop:
+                desktop.start_display("{}x{}".format(*FULL_SCREEN))
+                if managed:
+                    desktop.start_window_manager()
+                self.assert_window_draws_as_the_simulator(desktop, SWITCHES, FULL_SCREEN, "--fullscreen")
+
+    def assert_window_draws_as_the_simulator(self, desktop, play, size, *options):
+        """Plays the steps in the real window and holds it, after each step to look at, against the simulator's shot
+        on a screen of the window's size. A window the size of the screen must fill it."""
         window = App(
-            self.desktop, BUILD / "window-frames", "playnum", stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True
+            desktop, BUILD / "window-frames", "playnum", *options, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True
         )
-        size, seen = (640, 960), []
-        for step, look in PLAY:
-            if step.startswith("resize"):
-                size = tuple(int(word) for word in step.split()[1:])
-                window.xdotool("windowsize", window.window, *size)
-                wait_for("the new size", lambda: tuple(window.geometry()[2:]) == size)
-                continue
+
+        def command(step):
             window.process.stdin.write(step + "\n")
             window.process.stdin.flush()
             self.assertIn('"done"', window.process.stdout.readline())
+
+        def has_size(wanted):
+            # The window sees a key and its new size as it handles its events.
+            command("frames 0")
+            x, y, width, height = window.geometry()
+            return (width, height) == wanted and ((x, y) == (0, 0) or wanted != FULL_SCREEN)
+
+        seen = []
+        wait_for(f"a window of {size}", lambda: has_size(size))
+        for step, look in play:
+            name, *numbers = step.split()
+            if name in ("resize", "F11"):
+                size = tuple(int(number) for number in numbers)
+                if name == "resize":
+                    window.xdotool("windowsize", window.window, *size)
+                else:
+                    window.xdotool("key", "F11")
+                wait_for(f"a window of {size}", lambda: has_size(size))
+                continue
+            command(step)
             if look:
                 seen.append((size, np.asarray(window.screenshot())))
 
         for size in {size for size, _ in seen}:
-            shots = self.simulate(PLAY, size, [each == size for each, _ in seen])
+            shots = self.simulate(desktop, play, size, [each == size for each, _ in seen])
             for shot, (_, picture) in zip(shots, (one for one in seen if one[0] == size)):
                 differs = np.any(shot != picture, axis=2)
                 self.assertFalse(differs.any(), f"{differs.sum()} pixels differ at {size}, {shot.shape}")
 
-    def simulate(self, play, size, wanted):
+    def simulate(self, desktop, play, size, wanted):
         """The simulator's shots after the steps to look at, of those that are wanted, on a screen of that size."""
         commands, files = [], []
         looks = iter(wanted)
         for step, look in play:
-            if step.startswith("resize"):
+            if step.startswith(("resize", "F11")):
                 continue
             commands.append(step)
             if look and next(looks):
-                files.append(self.desktop.home / f"shot{len(files)}.png")
+                files.append(desktop.home / f"shot{len(files)}.png")
                 commands.append(f"shot {files[-1]}")
         simulator = subprocess.run(
             [BUILD / "plinkadoo-sim", "--scene", "playnum", "--screen", "{}x{}".format(*size)],
             input="\n".join(commands) + "\n",
             capture_output=True,
             text=True,
-            env=self.desktop.env,
+            env=desktop.env,
             timeout=90,
         )
         self.assertEqual(simulator.returncode, 0, simulator.stderr)
