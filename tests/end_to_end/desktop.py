@@ -99,7 +99,7 @@ class Desktop(contextlib.ExitStack):
 
     def start_sound(self):
         """A speaker and a microphone that only the test reaches, kept apart so that one cannot hear the other."""
-        self.start(
+        self.sound_server = self.start(
             *f"jackd --no-realtime --name {self.home.name}".split(),
             *f"-d dummy --rate {SAMPLE_RATE} --capture 0 --playback 0".split(),
             stdout=subprocess.DEVNULL,
@@ -120,6 +120,12 @@ class Desktop(contextlib.ExitStack):
         devices = self.home / "asound.conf"
         devices.write_text(f"pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
         self.env["ALSA_CONFIG_PATH"] = str(devices)
+
+    def stop_sound(self):
+        """Ends the sound server at once, as a crash does. start_sound starts it again."""
+        self.sound.close()
+        self.sound_server.kill()
+        self.sound_server.wait()
 
     def connect_to_sound(self):
         try:

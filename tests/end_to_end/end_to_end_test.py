@@ -4,6 +4,7 @@ import configparser
 import os
 import shutil
 import subprocess
+import time
 import unittest
 from pathlib import Path
 
@@ -71,6 +72,31 @@ class EndToEnd(unittest.TestCase):
         app.press_escape()
         wait_to_see(app, *TITLE)
         self.assertEqual(app.close(), (0, ""))
+
+    def test_the_sound_comes_back_with_the_sound_server(self):
+        self.desktop.start_display(SCREEN)
+        self.desktop.start_sound()
+        app = App(self.desktop, BUILD / "plinkadoo-google")
+        wait_to_see(app, *TITLE)
+        app.tap(235, 130)
+        wait_to_see(app, "shapestext.png", (86, 215))
+        app.tap(86, 215)
+        wait_to_see(app, "triangle.png", (261, 145), 0.5)
+        heard = self.desktop.listen()
+        app.tap(261, 145)
+        wait_for("the triangle's name", lambda: contains(heard(), "triangle.wav"))
+
+        # As a crash or a suspended laptop would; the app plays on, unheard, until the server is back.
+        self.desktop.stop_sound()
+        app.tap(261, 145)
+        time.sleep(1)
+        self.desktop.start_sound()
+        time.sleep(2)
+        heard = self.desktop.listen()
+        app.tap(261, 145)
+        wait_for("the triangle's name again", lambda: contains(heard(), "triangle.wav"))
+        # The sound server's own library says on standard error that its server went away.
+        self.assertEqual(app.close()[0], 0)
 
     def test_what_the_microphone_hears_is_kept_in_the_slot_and_played_back(self):
         self.desktop.start_display(SCREEN)
