@@ -114,6 +114,11 @@ class Desktop(contextlib.ExitStack):
         self.heard, self.voice = [], [np.zeros(0, np.float32), 0]
         self.sound.set_process_callback(self.play_and_record)
         self.sound.activate()
+        # An app that found a restarted server before these ports were there plays and listens unheard.
+        for port in self.sound.get_ports(is_audio=True):
+            if not port.name.startswith(f"{self.sound.name}:"):
+                with contextlib.suppress(jack.JackError):
+                    self.sound.connect(*(port, self.speaker) if port.is_output else (self.microphone, port))
 
         # ALSA, which the app's OpenAL is told to use, reaches the server through a plugin.
         ports = f'playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}"'
