@@ -101,7 +101,10 @@ TEST_F(SaveTrouble, IsSaidOnceNamingTheFileAndTheCauseAndOnceMoreWhenSavingWorks
     for (const auto& [what, documents, hinder, printed, thenPrinted] : cases) {
         SCOPED_TRACE(what);
         const auto named = [&](std::string text) {
-            for (std::size_t at = 0; (at = text.find("F/", at)) != text.npos;) text.replace(at, 1, documents.string());
+            const std::string folderName = documents.string();
+            for (std::size_t at = 0; (at = text.find("F/", at)) != text.npos; at += folderName.size()) {
+                text.replace(at, 1, folderName);
+            }
             return text;
         };
         put(folder / "settings.json", R"({"starcount": 40})");
