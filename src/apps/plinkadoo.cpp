@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
     const Descriptor onlyCopy = keepFolder(documents);
     Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area, .fullscreen = fullscreen}};
     DesktopSystem system;
-    Observer nobody;
+    SaveReporter reporter{appName};
     const Devices devices{.system = system,
                           .speaker = window.speaker,
                           .microphone = window.microphone,
@@ -34,7 +34,7 @@ int main(int argc, char** argv) try {
                           .resources = resources,
                           .documents = documents};
 
-    Engine engine{config(), devices, nobody};
+    Engine engine{config(), devices, reporter};
     Startup startup{engine, buildSettings(Store::PLINKADOO_STORE), sceneTable()};
     startup.main();
     window.run(engine);

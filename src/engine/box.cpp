@@ -1,5 +1,6 @@
 #include "engine/box.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -34,7 +35,8 @@ std::optional<json> parse(const std::string& text) {
 
 }  // namespace
 
-Box::Box(std::filesystem::path file) : file_(std::move(file)), values_(std::make_unique<json>(json::object())) {
+Box::Box(std::filesystem::path file, SaveWatch* watch)
+    : file_(std::move(file)), watch_(watch), values_(std::make_unique<json>(json::object())) {
     load();
 }
 
@@ -85,14 +87,17 @@ void Box::load() {
     } else if (read.found == Found::file) {
         // Kept for whoever can mend it. Only the newest is kept, so that they cannot pile up.
         const std::string damaged = file_.string() + ".damaged";
-        savable_ = std::rename(file_.c_str(), damaged.c_str()) == 0;
+        if (std::rename(file_.c_str(), damaged.c_str()) != 0) unsavable_ = {errno, std::generic_category()};
     } else {
-        savable_ = read.found == Found::nothing;
+        unsavable_ = read.cause;
     }
 }
 
 void Box::save() {
-    if (changed_ && savable_) changed_ = !replaceFile(file_, values_->dump(2) + '\n');
+    if (!changed_) return;
+    const std::error_code failed = unsavable_ ? unsavable_ : replaceFile(file_, values_->dump(2) + '\n');
+    changed_ = static_cast<bool>(failed);
+    if (watch_) watch_->tried(file_, failed);
 }
 
 }  // namespace plinkadoo

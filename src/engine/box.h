@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/save_watch.h"
 
 namespace plinkadoo {
 
@@ -14,7 +17,8 @@ namespace plinkadoo {
 /// the file's place and cannot be read is left alone: the values then live in memory only.
 class Box {
 public:
-    explicit Box(std::filesystem::path file);
+    /// Tells the watch, if there is one, how each save went.
+    explicit Box(std::filesystem::path file, SaveWatch* watch = nullptr);
     ~Box();
 
     bool has(const std::string& key) const;
@@ -35,10 +39,11 @@ private:
     void set(const std::string& key, const nlohmann::json& value);
 
     std::filesystem::path file_;
+    SaveWatch* watch_;
     std::unique_ptr<nlohmann::json> values_;
     bool changed_ = false;
-    /// False while something that could not be read stands in the file's place.
-    bool savable_ = true;
+    /// Why something that could not be read stands in the file's place, if it does.
+    std::error_code unsavable_;
 };
 
 }  // namespace plinkadoo

@@ -11,6 +11,7 @@ Engine::Engine(ContentConfig content, const Devices& devices, Observer& observer
       random(system.clockSeed()),
       audio(clock, devices.speaker, observer),
       alerts({clock, resources}, this->content.area, devices.typesetter, observer, [this] { cancelTouch(); }),
+      saves(observer),
       observer_(observer),
       microphone_(devices.microphone),
       stage_(std::make_shared<Group>(Display{clock, resources})),
@@ -51,7 +52,7 @@ EngineStats Engine::stats() const {
 }
 
 Box& Engine::box(const std::string& name) {
-    return boxes_.try_emplace(name, documents / (name + ".json")).first->second;
+    return boxes_.try_emplace(name, documents / (name + ".json"), &saves).first->second;
 }
 
 void Engine::requestExit() {

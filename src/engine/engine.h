@@ -15,6 +15,7 @@
 #include "engine/devices.h"
 #include "engine/random.h"
 #include "engine/recording.h"
+#include "engine/save_watch.h"
 #include "engine/scene.h"
 #include "engine/touch.h"
 
@@ -75,6 +76,8 @@ public:
     Random random;
     Audio audio;
     Alerts alerts;
+    /// Of every file that the engine and the app write.
+    SaveWatch saves;
 
 private:
     friend class Scope;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace plinkadoo {
@@ -34,6 +35,8 @@ struct OpenFile {
     Found found = Found::nothing;
     /// Open only if a file was found.
     Descriptor descriptor;
+    /// Why what was found is unreadable.
+    std::error_code cause;
 };
 
 /// Opens a regular file for reading, without waiting for whatever else may stand in its place.
@@ -45,20 +48,24 @@ struct FileContent {
     std::string content;
     /// The file holds more than the limit.
     bool tooLong = false;
+    /// Why what was found is unreadable.
+    std::error_code cause;
 };
 
 /// A file whole, if it is no longer than `limit` bytes.
 FileContent readFile(const std::filesystem::path& file, std::size_t limit);
 
-/// Replaces a file whole or not at all, whatever crashes or fills up meanwhile.
-bool replaceFile(const std::filesystem::path& file, std::string_view content);
+/// Replaces a file whole or not at all, whatever crashes or fills up meanwhile. Returns why it could not, if it could
+/// not.
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view content);
 
 /// Where a file's next version is written. There is one such place, so that drafts cannot pile up.
 std::filesystem::path draftOf(const std::filesystem::path& file);
-/// A new, empty file for writing in the place of whatever stood there. A link there is removed, never followed.
+/// A new, empty file for writing in the place of whatever stood there. A link there is removed, never followed. If
+/// it cannot be made, `errno` says why.
 Descriptor createAfresh(const std::filesystem::path& file);
-/// Syncs the draft and renames it over the file. If that fails, the draft is discarded.
-bool commitDraft(const std::filesystem::path& file);
+/// Syncs the draft and renames it over the file. If that fails, the draft is discarded, and the result says why.
+std::error_code commitDraft(const std::filesystem::path& file);
 void discardDraft(const std::filesystem::path& file);
 
 }  // namespace plinkadoo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace plinkadoo {
 
@@ -17,6 +19,9 @@ public:
     virtual void alertShown(const Alert& /*alert*/) {}
     virtual void resourceMissing(const std::string& /*file*/) {}
     virtual void exitRequested() {}
+    /// A file could not be written. Told once, until it is written again.
+    virtual void saveFailed(const std::filesystem::path& /*file*/, std::error_code /*cause*/) {}
+    virtual void savedAgain(const std::filesystem::path& /*file*/) {}
 };
 
 }  // namespace plinkadoo

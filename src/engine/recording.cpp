@@ -35,7 +35,8 @@ void MicrophoneFeed::openOrClose() {
     open_ = wanted;
 }
 
-Recorder::Recorder(MicrophoneFeed& feed, std::filesystem::path file) : feed_(feed), file_(std::move(file)) {
+Recorder::Recorder(MicrophoneFeed& feed, std::filesystem::path file, SaveWatch& watch)
+    : feed_(feed), file_(std::move(file)), watch_(watch) {
     // What a crash in the middle of a recording has left.
     discardDraft(file_);
 }
@@ -44,12 +45,18 @@ void Recorder::start() {
     if (writer_) return;
     const SoundFormat format = file_.extension() == ".aif" ? SoundFormat::aiff : SoundFormat::wav;
     feed_.connect(writer_.emplace(draftOf(file_), format, feed_.sampleRate()));
+    // Said at once, for a recording that is never stopped.
+    if (writer_->error()) watch_.tried(file_, writer_->error());
 }
 
 bool Recorder::stop() {
-    if (finish()) return commitDraft(file_);
-    discardDraft(file_);
-    return false;
+    if (!writer_) return false;
+    const Finished finished = finish();
+    const std::error_code failed = finished.sound ? commitDraft(file_) : finished.error;
+    if (!finished.sound) discardDraft(file_);
+    // A recording that heard nothing, as without a microphone, wrote nothing and so cannot tell.
+    if (finished.sound || failed) watch_.tried(file_, failed);
+    return finished.sound && !failed;
 }
 
 void Recorder::drop() {
@@ -58,12 +65,11 @@ void Recorder::drop() {
     discardDraft(file_);
 }
 
-bool Recorder::finish() {
-    if (!writer_) return false;
+Recorder::Finished Recorder::finish() {
     feed_.disconnect(*writer_);
-    const bool sound = writer_->finish();
+    const Finished finished{.sound = writer_->finish(), .error = writer_->error()};
     writer_.reset();
-    return sound;
+    return finished;
 }
 
 }  // namespace plinkadoo

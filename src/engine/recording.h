@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/devices.h"
+#include "engine/save_watch.h"
 #include "engine/sound_file.h"
 
 namespace plinkadoo {
@@ -32,10 +33,10 @@ private:
 };
 
 /// Records into one file: AIFF if it ends in ".aif", else WAV. The file is left as it was until a recording has
-/// been stopped and is sound.
+/// been stopped and is sound. The watch is told of every recording that could or could not be written.
 class Recorder {
 public:
-    Recorder(MicrophoneFeed& feed, std::filesystem::path file);
+    Recorder(MicrophoneFeed& feed, std::filesystem::path file, SaveWatch& watch);
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
     ~Recorder() { drop(); }
@@ -48,10 +49,16 @@ public:
     void drop();
 
 private:
-    bool finish();
+    struct Finished {
+        /// Every sample is written, and there was one at least.
+        bool sound;
+        std::error_code error;
+    };
+    Finished finish();
 
     MicrophoneFeed& feed_;
     std::filesystem::path file_;
+    SaveWatch& watch_;
     std::optional<SoundWriter> writer_;
 };
 

@@ -48,7 +48,7 @@ void Scope::release(const Sound& sound) {
 }
 
 Recorder& Scope::addRecorder(const std::string& file) {
-    return recorders_.emplace_back(engine_.microphone_, engine_.documents / file);
+    return recorders_.emplace_back(engine_.microphone_, engine_.documents / file, engine_.saves);
 }
 
 void Scope::end() {

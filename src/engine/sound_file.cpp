@@ -1,6 +1,7 @@
 #include "engine/sound_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 
 #include <sndfile.h>
@@ -11,11 +12,17 @@
 namespace plinkadoo {
 namespace {
 
+/// What the system last said went wrong, or, where it said nothing, that the library failed.
+std::error_code lastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
 SoundFileHandle openForWriting(const std::filesystem::path& file, SoundFormat format, int sampleRate) {
     const int container = format == SoundFormat::aiff ? SF_FORMAT_AIFF : SF_FORMAT_WAV;
     SF_INFO info{.samplerate = sampleRate, .channels = 1, .format = container | SF_FORMAT_PCM_16};
     Descriptor out = createAfresh(file);
     if (!out) return {nullptr, sf_close};
+    errno = 0;
     return {sf_open_fd(out.release(), SFM_WRITE, &info, SF_TRUE), sf_close};
 }
 
@@ -64,18 +71,23 @@ void SoundReader::rewind() {
 }
 
 SoundWriter::SoundWriter(const std::filesystem::path& file, SoundFormat format, int sampleRate)
-    : file_(openForWriting(file, format, sampleRate)), failed_(!file_) {}
+    : file_(openForWriting(file, format, sampleRate)) {
+    if (!file_) error_ = lastError();
+}
 
 void SoundWriter::write(const Samples& samples) {
     // Both formats count their bytes in 32 bits. A recording that outgrows them keeps its beginning.
     constexpr std::int64_t longest = 1'000'000'000;
-    if (failed_ || written_ > longest) return;
-    failed_ = sf_write_short(file_.get(), samples.data(), std::ssize(samples)) != std::ssize(samples);
+    if (error_ || written_ > longest) return;
+    errno = 0;
+    if (sf_write_short(file_.get(), samples.data(), std::ssize(samples)) != std::ssize(samples)) error_ = lastError();
     written_ += std::ssize(samples);
 }
 
 bool SoundWriter::finish() {
-    return file_ && sf_close(file_.release()) == 0 && !failed_ && written_ > 0;
+    errno = 0;
+    if (file_ && sf_close(file_.release()) != 0 && !error_) error_ = lastError();
+    return !error_ && written_ > 0;
 }
 
 }  // namespace plinkadoo

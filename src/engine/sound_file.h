@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "engine/devices.h"
 
@@ -45,11 +46,13 @@ public:
     void write(const Samples& samples);
     /// Closes the file. True if it holds every sample given, and at least one.
     bool finish();
+    /// Why the file could not be made or written, if it could not.
+    std::error_code error() const { return error_; }
 
 private:
     SoundFileHandle file_;
     std::int64_t written_ = 0;
-    bool failed_ = false;
+    std::error_code error_;
 };
 
 }  // namespace plinkadoo

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "engine/devices.h"
 #include "engine/files.h"
+#include "engine/observer.h"
 
 namespace plinkadoo {
 
@@ -14,10 +16,26 @@ public:
     void openUrl(const std::string& url) override;
 };
 
+/// Says on standard error what the user would otherwise never learn: that the child's files cannot be saved.
+class SaveReporter : public Observer {
+public:
+    explicit SaveReporter(std::string appName, std::ostream& out = std::cerr)
+        : appName_(std::move(appName)), out_(out) {}
+
+    void saveFailed(const std::filesystem::path& file, std::error_code cause) override;
+    void savedAgain(const std::filesystem::path& file) override;
+
+private:
+    std::string appName_;
+    std::ostream& out_;
+};
+
 /// Beside the program in a build tree, or in "share/<appName>" once installed. Throws if it is in neither place.
 std::filesystem::path findResources(const std::string& appName);
 
-/// The user's folder for the app's files. If it cannot be made, a path under which nothing can be written.
+/// The user's folder for the app's files, "<appName>" in the user's data folder, made if it is missing: that of
+/// XDG_DATA_HOME if it is absolute, else "~/.local/share", home being HOME if it is absolute, else the user's own entry
+/// in the user database. Throws if there is no home either way.
 std::filesystem::path findDocuments(const std::string& appName);
 
 /// Keeps the folder for this process alone for as long as the result lives, or until the process ends, however it

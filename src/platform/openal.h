@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -12,7 +15,18 @@
 
 namespace plinkadoo {
 
-/// Plays through OpenAL, reading each stream a little ahead. Without a sound device it stays silent.
+/// Lets a lost device be looked for again only now and then, so that looking costs nothing measurable.
+class Retry {
+public:
+    /// True at most once a second.
+    bool due();
+
+private:
+    std::chrono::steady_clock::time_point next_;
+};
+
+/// Plays through OpenAL, reading each stream a little ahead. Without a sound device it stays silent, and when the
+/// device goes, as a sound server does that stops, it opens a new one as soon as there is one, where the loops go on.
 class OpenAlSpeaker : public Speaker {
 public:
     OpenAlSpeaker();
@@ -35,6 +49,10 @@ private:
 
     /// The device mixes only while there is something to hear: mixing silence would cost a core a percent or two.
     void runWhileHeard();
+    /// Opens the default device afresh, and starts on it again the voices that have not yet ended.
+    void connect();
+    /// A device whose server has gone may neither say so nor mix any more.
+    bool hasStalled();
 
     bool opened_ = false;
     bool suspended_ = false;
@@ -42,17 +60,31 @@ private:
     Handle<ALCdevice, alcCloseDevice> device_;
     Handle<ALCcontext, alcDestroyContext> context_;
     Voices voices_;
+    bool lost_ = false;
+    /// Lost, though it said nothing.
+    bool stalled_ = false;
+    Retry retry_;
+    Retry stallCheck_;
+    /// As the last stall check found it, while the device has run since.
+    std::optional<std::int64_t> mixed_;
 };
 
+/// Hears through OpenAL. A microphone that goes while it is open is looked for again, as the speaker is.
 class OpenAlMicrophone : public Microphone {
 public:
     int sampleRate() const override { return 44100; }
     void open() override;
-    void close() override { device_.reset(); }
+    void close() override;
     Samples read() override;
 
 private:
+    void connect();
+    void letGo();
+
+    bool open_ = false;
     Handle<ALCdevice, alcCaptureCloseDevice> device_;
+    Retry retry_;
+    std::chrono::steady_clock::time_point heardAt_;
 };
 
 }  // namespace plinkadoo

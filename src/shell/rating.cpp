@@ -18,7 +18,7 @@ std::filesystem::path stateFile(const App& app) {
 }
 
 void write(const App& app, const char* state) {
-    replaceFile(stateFile(app), state);
+    app.engine.saves.tried(stateFile(app), replaceFile(stateFile(app), state));
 }
 
 /// The version's first four characters as a number: 10.3 for "10.3.1", but 0 for "9.3.5".

@@ -49,4 +49,12 @@ void Reporter::exitRequested() {
     report_({{"event", "exit"}});
 }
 
+void Reporter::saveFailed(const std::filesystem::path& file, std::error_code cause) {
+    report_({{"event", "unsaved"}, {"file", file.filename().string()}, {"cause", cause.message()}});
+}
+
+void Reporter::savedAgain(const std::filesystem::path& file) {
+    report_({{"event", "saved"}, {"file", file.filename().string()}});
+}
+
 }  // namespace plinkadoo

@@ -31,6 +31,8 @@ public:
     void alertShown(const Alert& alert) override;
     void resourceMissing(const std::string& file) override;
     void exitRequested() override;
+    void saveFailed(const std::filesystem::path& file, std::error_code cause) override;
+    void savedAgain(const std::filesystem::path& file) override;
 
 private:
     std::mt19937_64 seeds_;

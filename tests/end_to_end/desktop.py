@@ -109,7 +109,7 @@ class Desktop(contextlib.ExitStack):
 
     def start_sound(self):
         """A speaker and a microphone that only the test reaches, kept apart so that one cannot hear the other."""
-        self.start(
+        self.sound_server = self.start(
             *f"jackd --no-realtime --name {self.home.name}".split(),
             *f"-d dummy --rate {SAMPLE_RATE} --capture 0 --playback 0".split(),
             stdout=subprocess.DEVNULL,
@@ -125,6 +125,17 @@ class Desktop(contextlib.ExitStack):
         self.heard, self.voice = [], [np.zeros(0, np.float32), 0]
         self.sound.set_process_callback(self.play_and_record)
         self.sound.activate()
+        # An app that found a restarted server before these ports were there plays and listens unheard.
+        for port in self.sound.get_ports(is_audio=True):
+            if not port.name.startswith(f"{self.sound.name}:"):
+                with contextlib.suppress(jack.JackError):
+                    self.sound.connect(*(port, self.speaker) if port.is_output else (self.microphone, port))
+
+    def stop_sound(self):
+        """Ends the sound server at once, as a crash does. start_sound starts it again."""
+        self.sound.close()
+        self.sound_server.kill()
+        self.sound_server.wait()
 
     def connect_to_sound(self):
         try:

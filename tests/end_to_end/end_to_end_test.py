@@ -4,6 +4,7 @@ import configparser
 import os
 import shutil
 import subprocess
+import time
 import unittest
 from pathlib import Path
 
@@ -81,6 +82,64 @@ class EndToEnd(unittest.TestCase):
         app.press_escape()
         wait_to_see(app, *TITLE)
         self.assertEqual(app.close(), (0, ""))
+
+    def test_the_sound_comes_back_with_the_sound_server(self):
+        self.desktop.start_display(SCREEN)
+        self.desktop.start_sound()
+        app = App(self.desktop, BUILD / "plinkadoo-google")
+        wait_to_see(app, *TITLE)
+        app.tap(235, 130)
+        wait_to_see(app, "shapestext.png", (86, 215))
+        app.tap(86, 215)
+        wait_to_see(app, "triangle.png", (261, 145), 0.5)
+        heard = self.desktop.listen()
+        app.tap(261, 145)
+        wait_for("the triangle's name", lambda: contains(heard(), "triangle.wav"))
+
+        # As a crash or a suspended laptop would; the app plays on, unheard, until the server is back.
+        self.desktop.stop_sound()
+        app.tap(261, 145)
+        time.sleep(1)
+        self.desktop.start_sound()
+        time.sleep(2)
+        heard = self.desktop.listen()
+        app.tap(261, 145)
+        wait_for("the triangle's name again", lambda: contains(heard(), "triangle.wav"))
+        # The sound server's own library says on standard error that its server went away.
+        self.assertEqual(app.close()[0], 0)
+
+    def test_a_recording_cut_off_by_the_sound_server_is_kept_and_the_next_one_hears_again(self):
+        self.desktop.start_display(SCREEN)
+        self.desktop.start_sound()
+        app = App(self.desktop, BUILD / "plinkadoo-apple")
+        wait_for("the sound check", lambda: app.screenshot().getpixel((56, 480)) == ALERT_COLOR)
+        app.press_escape()
+        wait_to_see(app, *TITLE)
+        app.tap(85, 180)
+        wait_to_see(app, "recmesstext.png", (160, 115))
+        app.tap(160, 115)
+        wait_to_see(app, "phoneback8.jpg", (160, 240))
+
+        app.tap(94, 90)
+        wait_for("the microphone to open", self.desktop.microphone_is_open)
+        self.desktop.speak(read_sound(RESOURCES / "octagon.wav"))
+        self.desktop.stop_sound()
+        app.tap(94, 90)
+        first = self.desktop.home / "data/plinkadoo/recording1"
+        wait_for("the first slot's file", first.exists)
+        self.assertTrue(contains(read_sound(first), "octagon.wav"))
+
+        self.desktop.start_sound()
+        time.sleep(2)
+        app.tap(94, 140)
+        wait_for("the microphone to open again", self.desktop.microphone_is_open)
+        for _ in range(2):
+            self.desktop.speak(read_sound(RESOURCES / "circle.wav"))
+        app.tap(94, 140)
+        second = self.desktop.home / "data/plinkadoo/recording2"
+        wait_for("the second slot's file", second.exists)
+        self.assertTrue(contains(read_sound(second), "circle.wav"))
+        self.assertEqual(app.close()[0], 0)
 
     def test_what_the_microphone_hears_is_kept_in_the_slot_and_played_back(self):
         self.desktop.start_display(SCREEN)

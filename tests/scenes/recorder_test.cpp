@@ -67,19 +67,56 @@ TEST_F(Recorders, PraiseStopsAtThreeSecondsAndCanReplaceTheBuiltInVoice) {
     EXPECT_THAT(user->listen(4500ms), Contains(heard(4500ms, "posrecording6.aif", 2)));
 }
 
-TEST_F(Recorders, AnyRowPausesAndResumesThePlaybackAndOnlyPressedRowsChangeTheirLabel) {
+TEST_F(Recorders, AnyRowPausesAndResumesThePlaybackAndEveryRowSaysWhatItsPressDoes) {
     open("recorder");
     user->tap(record(5));
     recordFor(1s, 1);
     user->tap(record(4));
     user->tap(play(6));
     user->wait(5s);
-    EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Pause", "Resume", "Stop"));
+    EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Resume", "Resume", "Stop"));
     user->tap(record(5));
+    EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Pause", "Pause", "Stop"));
     user->wait(1s);
-    EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Record", "Resume", "Stop"));
+    EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Record", "Record", "Stop"));
     user->tap(record(4));
     EXPECT_EQ(label(4), "Stop");
+}
+
+TEST_F(Recorders, NoPressRecordsOverAPlaybackThatIsHeardOrWaitsPaused) {
+    const auto first = folder.path() / "recording1.aif";
+    const auto labels = [&] { return Names{label(1), label(2), label(3)}; };
+    const auto recordsNothing = [&] { return !user->simulator().microphone().isOpen(); };
+    open("recorder");
+    recordFor(1s, 2);
+    user->wait(2s);
+    recordFor(2s, 1);
+    const std::string message = contentOf(first);
+
+    // Row 2's shorter playback ends while row 1's still runs.
+    user->tap(play(2));
+    user->wait(1500ms);
+    EXPECT_THAT(labels(), ElementsAre("Pause", "Pause", "Pause"));
+    user->tap(record(1));
+    EXPECT_THAT(labels(), ElementsAre("Resume", "Resume", "Resume"));
+    EXPECT_TRUE(recordsNothing());
+
+    // And while row 1's waits paused.
+    user->tap(play(2));
+    user->wait(1500ms);
+    EXPECT_THAT(labels(), ElementsAre("Resume", "Resume", "Resume"));
+    user->tap(record(3));
+    EXPECT_THAT(labels(), ElementsAre("Pause", "Pause", "Pause"));
+    EXPECT_TRUE(recordsNothing());
+    user->wait(1s);
+    EXPECT_THAT(labels(), ElementsAre("Record", "Record", "Record"));
+
+    // A message played by its Play button holds recordings back as well.
+    user->tap(play(1));
+    user->tap(record(1));
+    EXPECT_THAT(labels(), ElementsAre("Resume", "Resume", "Resume"));
+    EXPECT_TRUE(recordsNothing());
+    EXPECT_TRUE(contentOf(first) == message) << "recording1 replaced";
 }
 
 TEST_F(Recorders, AFailedOrAbandonedRecordingChangesNothing) {

@@ -36,7 +36,9 @@ std::int64_t lengthOf(std::int64_t version) {
     Settings settings{box};
     Voice voice;
     MicrophoneFeed feed{voice};
-    Recorder recorder{feed, folder / "recording1"};
+    Observer nobody;
+    SaveWatch watch{nobody};
+    Recorder recorder{feed, folder / "recording1", watch};
     for (std::int64_t version = first;; ++version) {
         if (::write(report, &version, sizeof version) != sizeof version) ::_exit(1);
         settings.addStars(static_cast<int>(version * 10 - settings.starBalance()));

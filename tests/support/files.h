@@ -31,12 +31,13 @@ inline void putSound(const std::filesystem::path& file, std::size_t millis) {
     writer.finish();
 }
 
-/// Takes away the leave to read a file while it lives, from root too, whose power to read anything this thread gives
-/// up meanwhile.
+/// Takes away the leave to read a file, or all that `left` does not give, while it lives, from root too, whose power
+/// to read and write anything this thread gives up meanwhile.
 class Unreadable {
 public:
-    explicit Unreadable(std::filesystem::path file) : file_(std::move(file)) {
-        std::filesystem::permissions(file_, std::filesystem::perms::none);
+    explicit Unreadable(std::filesystem::path file, std::filesystem::perms left = std::filesystem::perms::none)
+        : file_(std::move(file)), before_(status(file_).permissions()) {
+        std::filesystem::permissions(file_, left);
         ::syscall(SYS_capget, &header_, saved_);
         __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
         lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
@@ -46,11 +47,12 @@ public:
     Unreadable& operator=(const Unreadable&) = delete;
     ~Unreadable() {
         ::syscall(SYS_capset, &header_, saved_);
-        std::filesystem::permissions(file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::permissions(file_, before_);
     }
 
 private:
     std::filesystem::path file_;
+    std::filesystem::perms before_;
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[2]{};
 };

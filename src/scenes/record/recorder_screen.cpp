@@ -77,7 +77,8 @@ void RecorderScreen::addRow(int slot) {
     });
     const auto pressPlay = [this, slot] {
         click_.play();
-        playBack(rows_[slot - 1]);
+        // What plays is heard by the microphone: no row may start a recording over it.
+        if (playBack(rows_[slot - 1]) && state_ == State::idle) setState(State::playing);
     };
     const PictureButton playButton{scope, root, playLook, {218, y}, pressPlay};
 }
@@ -85,10 +86,10 @@ void RecorderScreen::addRow(int slot) {
 void RecorderScreen::pressRecord(Row& row) {
     click_.play();
     if (state_ == State::playing) {
-        state_ = State::paused;
+        setState(State::paused);
         engine.audio.pauseAll();
     } else if (state_ == State::paused) {
-        state_ = State::playing;
+        setState(State::playing);
         engine.audio.resumeAll();
     } else if (row.recorder.isRecording()) {
         stopRecording(row);
@@ -115,22 +116,31 @@ void RecorderScreen::stopRecording(Row& row) {
     if (!recorded) return;
     slots_.turn(slots_.key(row.slot), true);
     row.onMarker.visible = true;
-    if (playBack(row)) state_ = State::playing;
+    if (playBack(row)) setState(State::playing);
 }
 
 bool RecorderScreen::playBack(Row& row) {
     const Sound stream = scope.openRecording(slots_.file(row.slot));
     if (!stream.isPlayable()) {
-        // Its completion would end another row's playback state, and that row's "Pause" would then record over it.
+        // Nothing is heard, so nothing changes.
         scope.release(stream);
         return false;
     }
+    ++playbacks_;
     stream.play({.onComplete = [this, &row, stream] {
-        state_ = State::idle;
         scope.release(stream);
+        // Another row's playback may still be heard, or wait paused.
+        if (--playbacks_ == 0) setState(State::idle);
         relabel(row);
     }});
     return true;
+}
+
+void RecorderScreen::setState(State state) {
+    if (state == state_) return;
+    state_ = state;
+    // So that every label says what a press on it does.
+    for (Row& row : rows_) relabel(row);
 }
 
 void RecorderScreen::relabel(Row& row) const {
@@ -148,8 +158,9 @@ void RecorderScreen::setAudioMode(AudioMode mode) {
 void RecorderScreen::goBack() {
     setAudioMode(AudioMode::mediaPlayback);
     leave();
-    state_ = State::idle;
-    for (Row& row : rows_) relabel(row);
+    // The scope has ended with the playbacks' completions.
+    playbacks_ = 0;
+    setState(State::idle);
 }
 
 }  // namespace plinkadoo

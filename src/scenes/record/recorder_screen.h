@@ -40,7 +40,7 @@ public:
     RecorderScreen(App& app, RecorderRules rules);
 
 private:
-    /// Of the playback that follows a recording. All rows share it.
+    /// Of the playbacks, which all rows share: idle only while none plays or waits paused.
     enum class State { idle, playing, paused };
 
     struct Row {
@@ -61,6 +61,8 @@ private:
     void stopRecording(Row& row);
     /// False if the slot has nothing to play.
     bool playBack(Row& row);
+    /// Relabels every row when the state changes.
+    void setState(State state);
     void relabel(Row& row) const;
     void setAudioMode(AudioMode mode);
     void goBack();
@@ -70,6 +72,7 @@ private:
     Sound click_;
     std::vector<Row> rows_;
     State state_ = State::idle;
+    int playbacks_ = 0;
 };
 
 }  // namespace plinkadoo
