@@ -69,6 +69,15 @@ SDL_Rect turned(const SDL_FRect& place, double rotation) {
             static_cast<int>(std::ceil(cy + height / 2)) + 1 - top};
 }
 
+/// A picture kept as its alpha alone, as a particle's is, and scaled alike both ways, can be turned once at its own
+/// size, to within half a pixel, and then put down upright. Its copy is filtered once more, which the eye cannot
+/// tell on pictures this soft, and a particle keeps its turn for its life unless its type turns it.
+bool turnsOnce(const Stamp& stamp) {
+    const int width = pixman_image_get_width(stamp.pixels), height = pixman_image_get_height(stamp.pixels);
+    return pixman_image_get_format(stamp.pixels) == PIXMAN_a8 &&
+           std::abs(stamp.place.w * height - stamp.place.h * width) <= 0.5F * width;
+}
+
 bool coversBeneath(const Stamp& stamp) {
     return stamp.opaque && stamp.color.a == 255 && stamp.rotation == 0;
 }
@@ -287,7 +296,9 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
     SDL_Rect box{};
     if (!SDL_IntersectRect(&reach, &bounds, &box)) return;
     if (!pixels && !layer.empty()) return putLayer(stamp, target, area, depth);
-    if (pixels && rotation != 0 && std::fmod(rotation, 90) == 0) return putTurned(stamp, target, area, depth);
+    if (pixels && rotation != 0 && (std::fmod(rotation, 90) == 0 || turnsOnce(stamp))) {
+        return putTurned(stamp, target, area, depth);
+    }
     if (!pixels) {
         const pixman_color_t fill = premultiplied(color, color.a);
         const pixman_box32_t corners{box.x, box.y, box.x + box.w, box.y + box.h};
@@ -296,25 +307,32 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
     }
 
     const int width = pixman_image_get_width(pixels), height = pixman_image_get_height(pixels);
+    const bool exact = rotation == 0 && flip == SDL_FLIP_NONE && place.w == width && place.h == height;
+    const bool alphaOnly = pixman_image_get_format(pixels) == PIXMAN_a8;
     pixman_image_t* source = pixels;
     Pixels tinted;
     Pixels fade;
     Pixels paint;
-    if (pixman_image_get_format(pixels) == PIXMAN_a8) {
-        // Only the alpha is kept of a white picture: its tint is drawn through it.
-        paint = solid(premultiplied(color, color.a));
-    } else if (color.r != 255 || color.g != 255 || color.b != 255) {
-        // Tinted and faded once, at the picture's own size, then put down as it stands.
+    const auto tint = [&](pixman_image_t* colour, pixman_image_t* mask) {
         tinted_.resize(static_cast<std::size_t>(width) * height);
         tinted.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, tinted_.data(), width * 4));
-        const Pixels tint = solid(premultiplied(color, color.a), true);
-        pixman_image_composite32(PIXMAN_OP_SRC, pixels, tint.get(), tinted.get(), 0, 0, 0, 0, 0, 0, width, height);
+        pixman_image_composite32(PIXMAN_OP_SRC, colour, mask, tinted.get(), 0, 0, 0, 0, 0, 0, width, height);
         source = tinted.get();
+    };
+    if (alphaOnly && exact) {
+        // Only the alpha is kept of a white picture: its tint is drawn through it.
+        paint = solid(premultiplied(color, color.a));
+    } else if (alphaOnly) {
+        // Tinted at its own size, since pixman scales a picture with the processor's vector instructions, but not a
+        // picture drawn through as a mask.
+        tint(solid(premultiplied(color, color.a)).get(), pixels);
+    } else if (color.r != 255 || color.g != 255 || color.b != 255) {
+        // Tinted and faded once, at the picture's own size, then put down as it stands.
+        tint(pixels, solid(premultiplied(color, color.a), true).get());
     } else if (color.a != 255) {
         fade = solid({0, 0, 0, static_cast<std::uint16_t>(color.a * 257)});
     }
 
-    const bool exact = rotation == 0 && flip == SDL_FLIP_NONE && place.w == width && place.h == height;
     const pixman_transform_t toPicture = towardsPicture(stamp, width, height);
     pixman_image_set_transform(source, exact ? nullptr : &toPicture);
     pixman_image_set_filter(source, exact ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -335,8 +353,16 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
 void Compositor::putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth) {
     const auto& [_, pixels, place, color, opaque, rotation, flip, layer] = stamp;
     const int width = pixman_image_get_width(pixels), height = pixman_image_get_height(pixels);
-    const bool across = std::fmod(std::abs(rotation), 180) == 90;
-    const int turnedWidth = across ? height : width, turnedHeight = across ? width : height;
+    const bool quarter = std::fmod(rotation, 90) == 0;
+    const bool across = quarter && std::fmod(std::abs(rotation), 180) == 90;
+    const double turn = rotation * std::numbers::pi / 180;
+    const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
+    // A quarter turn moves each pixel onto one of the copy's. Any other filters, and the copy keeps a clear pixel
+    // around what it turned, for the filter's reach.
+    const auto side = [&](double extent) {
+        return quarter ? static_cast<int>(std::lround(extent)) : static_cast<int>(std::ceil(extent)) + 2;
+    };
+    const int turnedWidth = side(width * cos + height * sin), turnedHeight = side(width * sin + height * cos);
     const std::tuple key{pixels, rotation, flip};
     if (const auto found = earlierTurns_.find(key); found != earlierTurns_.end()) {
         turns_.insert(earlierTurns_.extract(found));
@@ -345,17 +371,20 @@ void Compositor::putTurned(const Stamp& stamp, pixman_image_t& target, pixman_re
     if (!turned) {
         turned.reset(pixman_image_create_bits(pixman_image_get_format(pixels), turnedWidth, turnedHeight, nullptr, 0));
         if (!turned) return;
-        // Each pixel lands on one of the turned copy's: nothing is filtered.
         Stamp onCopy = stamp;
         onCopy.place = {(turnedWidth - width) / 2.0F, (turnedHeight - height) / 2.0F, 1.0F * width, 1.0F * height};
         const pixman_transform_t toPicture = towardsPicture(onCopy, width, height);
         pixman_image_set_transform(pixels, &toPicture);
-        pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_filter(pixels, quarter ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
         pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, turned.get(), 0, 0, 0, 0, 0, 0, turnedWidth,
                                  turnedHeight);
         pixman_image_set_transform(pixels, nullptr);
     }
-    const float shownWidth = across ? place.h : place.w, shownHeight = across ? place.w : place.h;
+    // The copy's pixels are scaled as the picture's are, which a quarter turn takes across.
+    const float scaleX = across ? place.h / height : place.w / width;
+    const float scaleY = across ? place.w / width : place.h / height;
+    const float shownWidth = turnedWidth * scaleX, shownHeight = turnedHeight * scaleY;
     Stamp upright = stamp;
     upright.pixels = turned.get();
     upright.place = {place.x + (place.w - shownWidth) / 2, place.y + (place.h - shownHeight) / 2, shownWidth,

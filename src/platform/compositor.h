@@ -70,7 +70,8 @@ private:
     void put(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
     void putLayer(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
     /// A picture turned by quarters, as a scene is on a landscape screen, is turned once, which loses nothing, and
-    /// then put down upright, which costs a fraction of turning it as it goes down.
+    /// then put down upright, which costs a fraction of turning it as it goes down. So is a particle's, which keeps
+    /// its turn while it grows and fades.
     void putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
 
     SDL_Renderer* renderer_ = nullptr;
