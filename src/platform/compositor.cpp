@@ -351,12 +351,12 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
         pixman_image_composite32(PIXMAN_OP_SRC, colour, mask, tinted.get(), 0, 0, 0, 0, 0, 0, width, height);
         source = tinted.get();
     };
-    if (alphaOnly && exact) {
+    if (alphaOnly && (exact || place.w * place.h < width * height)) {
         // Only the alpha is kept of a white picture: its tint is drawn through it.
         paint = solid(premultiplied(color, color.a));
     } else if (alphaOnly) {
-        // Tinted at its own size, since pixman scales a picture with the processor's vector instructions, but not a
-        // picture drawn through as a mask.
+        // Magnified, it is tinted at its own size first, since pixman scales a picture with the processor's vector
+        // instructions, but not a picture drawn through as a mask. Shrunk, it has more pixels to tint than it covers.
         tint(solid(premultiplied(color, color.a)).get(), pixels);
     } else if (color.r != 255 || color.g != 255 || color.b != 255) {
         // Tinted and faded once, at the picture's own size, then put down as it stands.
