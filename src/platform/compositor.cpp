@@ -1,5 +1,6 @@
 #include "platform/compositor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -69,6 +70,15 @@ SDL_Rect turned(const SDL_FRect& place, double rotation) {
             static_cast<int>(std::ceil(cy + height / 2)) + 1 - top};
 }
 
+/// A picture kept as its alpha alone, as a particle's is, and scaled alike both ways, can be turned once at its own
+/// size, to within half a pixel, and then put down upright. Its copy is filtered once more, which the eye cannot
+/// tell on pictures this soft, and a particle keeps its turn for its life unless its type turns it.
+bool turnsOnce(const Stamp& stamp) {
+    const int width = pixman_image_get_width(stamp.pixels), height = pixman_image_get_height(stamp.pixels);
+    return pixman_image_get_format(stamp.pixels) == PIXMAN_a8 &&
+           std::abs(stamp.place.w * height - stamp.place.h * width) <= 0.5F * width;
+}
+
 bool coversBeneath(const Stamp& stamp) {
     return stamp.opaque && stamp.color.a == 255 && stamp.rotation == 0;
 }
@@ -95,6 +105,37 @@ Pixels solid(pixman_color_t color, bool perChannel = false) {
     Pixels fill{pixman_image_create_solid_fill(&color)};
     pixman_image_set_component_alpha(fill.get(), perChannel);
     return fill;
+}
+
+/// A tint of alpha `alpha` drawn through a level of an alpha picture below this one leaves no level on the screen,
+/// as pixman rounds.
+int faintestSeen(Uint8 alpha) {
+    constexpr int half = 128;
+    return (half + alpha - 1) / alpha;
+}
+
+/// Finds the highest alpha of each row and each column of an alpha picture.
+void findPeaks(pixman_image_t& picture, std::vector<std::uint8_t>& rows, std::vector<std::uint8_t>& columns) {
+    const int width = pixman_image_get_width(&picture), height = pixman_image_get_height(&picture);
+    const int stride = pixman_image_get_stride(&picture);
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(&picture));
+    rows.assign(height, 0);
+    columns.assign(width, 0);
+    for (int y = 0; y < height; ++y) {
+        const std::span row{bytes + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width)};
+        rows[y] = *std::ranges::max_element(row);
+        std::ranges::transform(row, columns, columns.begin(),
+                               [](std::uint8_t a, std::uint8_t b) { return std::max(a, b); });
+    }
+}
+
+/// The first and the end of the stretch of peaks at the level or above, both 0 if there are none.
+std::pair<int, int> stretchAtLeast(const std::vector<std::uint8_t>& peaks, int level) {
+    const auto reaches = [level](std::uint8_t peak) { return peak >= level; };
+    const auto first = std::ranges::find_if(peaks, reaches);
+    if (first == peaks.end()) return {0, 0};
+    const auto last = std::ranges::find_if(peaks.rbegin(), peaks.rend(), reaches);
+    return {static_cast<int>(first - peaks.begin()), static_cast<int>(peaks.rend() - last)};
 }
 
 /// Maps the screen onto the picture: from the place's centre, turned back, unmirrored and unscaled.
@@ -287,7 +328,9 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
     SDL_Rect box{};
     if (!SDL_IntersectRect(&reach, &bounds, &box)) return;
     if (!pixels && !layer.empty()) return putLayer(stamp, target, area, depth);
-    if (pixels && rotation != 0 && std::fmod(rotation, 90) == 0) return putTurned(stamp, target, area, depth);
+    if (pixels && rotation != 0 && (std::fmod(rotation, 90) == 0 || turnsOnce(stamp))) {
+        return putTurned(stamp, target, area, depth);
+    }
     if (!pixels) {
         const pixman_color_t fill = premultiplied(color, color.a);
         const pixman_box32_t corners{box.x, box.y, box.x + box.w, box.y + box.h};
@@ -296,25 +339,32 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
     }
 
     const int width = pixman_image_get_width(pixels), height = pixman_image_get_height(pixels);
+    const bool exact = rotation == 0 && flip == SDL_FLIP_NONE && place.w == width && place.h == height;
+    const bool alphaOnly = pixman_image_get_format(pixels) == PIXMAN_a8;
     pixman_image_t* source = pixels;
     Pixels tinted;
     Pixels fade;
     Pixels paint;
-    if (pixman_image_get_format(pixels) == PIXMAN_a8) {
-        // Only the alpha is kept of a white picture: its tint is drawn through it.
-        paint = solid(premultiplied(color, color.a));
-    } else if (color.r != 255 || color.g != 255 || color.b != 255) {
-        // Tinted and faded once, at the picture's own size, then put down as it stands.
+    const auto tint = [&](pixman_image_t* colour, pixman_image_t* mask) {
         tinted_.resize(static_cast<std::size_t>(width) * height);
         tinted.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, tinted_.data(), width * 4));
-        const Pixels tint = solid(premultiplied(color, color.a), true);
-        pixman_image_composite32(PIXMAN_OP_SRC, pixels, tint.get(), tinted.get(), 0, 0, 0, 0, 0, 0, width, height);
+        pixman_image_composite32(PIXMAN_OP_SRC, colour, mask, tinted.get(), 0, 0, 0, 0, 0, 0, width, height);
         source = tinted.get();
+    };
+    if (alphaOnly && (exact || place.w * place.h < width * height)) {
+        // Only the alpha is kept of a white picture: its tint is drawn through it.
+        paint = solid(premultiplied(color, color.a));
+    } else if (alphaOnly) {
+        // Magnified, it is tinted at its own size first, since pixman scales a picture with the processor's vector
+        // instructions, but not a picture drawn through as a mask. Shrunk, it has more pixels to tint than it covers.
+        tint(solid(premultiplied(color, color.a)).get(), pixels);
+    } else if (color.r != 255 || color.g != 255 || color.b != 255) {
+        // Tinted and faded once, at the picture's own size, then put down as it stands.
+        tint(pixels, solid(premultiplied(color, color.a), true).get());
     } else if (color.a != 255) {
         fade = solid({0, 0, 0, static_cast<std::uint16_t>(color.a * 257)});
     }
 
-    const bool exact = rotation == 0 && flip == SDL_FLIP_NONE && place.w == width && place.h == height;
     const pixman_transform_t toPicture = towardsPicture(stamp, width, height);
     pixman_image_set_transform(source, exact ? nullptr : &toPicture);
     pixman_image_set_filter(source, exact ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -335,31 +385,66 @@ void Compositor::put(const Stamp& stamp, pixman_image_t& target, pixman_region32
 void Compositor::putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth) {
     const auto& [_, pixels, place, color, opaque, rotation, flip, layer] = stamp;
     const int width = pixman_image_get_width(pixels), height = pixman_image_get_height(pixels);
-    const bool across = std::fmod(std::abs(rotation), 180) == 90;
-    const int turnedWidth = across ? height : width, turnedHeight = across ? width : height;
+    const bool quarter = std::fmod(rotation, 90) == 0;
+    const bool across = quarter && std::fmod(std::abs(rotation), 180) == 90;
+    const double turn = rotation * std::numbers::pi / 180;
+    const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
+    // A quarter turn moves each pixel onto one of the copy's. Any other filters, and the copy keeps a clear pixel
+    // around what it turned, for the filter's reach.
+    const auto side = [&](double extent) {
+        return quarter ? static_cast<int>(std::lround(extent)) : static_cast<int>(std::ceil(extent)) + 2;
+    };
+    const int turnedWidth = side(width * cos + height * sin), turnedHeight = side(width * sin + height * cos);
     const std::tuple key{pixels, rotation, flip};
     if (const auto found = earlierTurns_.find(key); found != earlierTurns_.end()) {
         turns_.insert(earlierTurns_.extract(found));
     }
-    Pixels& turned = turns_[key];
-    if (!turned) {
-        turned.reset(pixman_image_create_bits(pixman_image_get_format(pixels), turnedWidth, turnedHeight, nullptr, 0));
-        if (!turned) return;
-        // Each pixel lands on one of the turned copy's: nothing is filtered.
+    Turned& turned = turns_[key];
+    if (!turned.pixels) {
+        turned.pixels.reset(
+            pixman_image_create_bits(pixman_image_get_format(pixels), turnedWidth, turnedHeight, nullptr, 0));
+        if (!turned.pixels) return;
         Stamp onCopy = stamp;
         onCopy.place = {(turnedWidth - width) / 2.0F, (turnedHeight - height) / 2.0F, 1.0F * width, 1.0F * height};
         const pixman_transform_t toPicture = towardsPicture(onCopy, width, height);
         pixman_image_set_transform(pixels, &toPicture);
-        pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, turned.get(), 0, 0, 0, 0, 0, 0, turnedWidth,
+        pixman_image_set_filter(pixels, quarter ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
+        pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, turned.pixels.get(), 0, 0, 0, 0, 0, 0, turnedWidth,
                                  turnedHeight);
         pixman_image_set_transform(pixels, nullptr);
+        if (pixman_image_get_format(pixels) == PIXMAN_a8)
+            findPeaks(*turned.pixels, turned.rowPeaks, turned.columnPeaks);
     }
-    const float shownWidth = across ? place.h : place.w, shownHeight = across ? place.w : place.h;
+
+    // Of a faint or faded particle, much is too faint to leave a level on the screen, and only the part around what
+    // is not, as far as the filter reaches, is put down. Its left edge is on a whole word, as pixman likes.
+    SDL_Rect part{0, 0, turnedWidth, turnedHeight};
+    pixman_image_t* copy = turned.pixels.get();
+    Pixels seen;
+    if (!turned.rowPeaks.empty()) {
+        if (color.a == 0) return;
+        const auto [firstRow, endRow] = stretchAtLeast(turned.rowPeaks, faintestSeen(color.a));
+        const auto [firstColumn, endColumn] = stretchAtLeast(turned.columnPeaks, faintestSeen(color.a));
+        if (firstRow == endRow) return;
+        const int left = std::max(0, firstColumn - 1) & ~3, top = std::max(0, firstRow - 1);
+        part = {left, top, std::min(turnedWidth, endColumn + 1) - left, std::min(turnedHeight, endRow + 1) - top};
+        const int stride = pixman_image_get_stride(copy);
+        auto* const bytes = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(copy)) + top * stride + left;
+        seen.reset(
+            pixman_image_create_bits(PIXMAN_a8, part.w, part.h, reinterpret_cast<std::uint32_t*>(bytes), stride));
+        if (!seen) return;
+        copy = seen.get();
+    }
+
+    // The copy's pixels are scaled as the picture's are, which a quarter turn takes across.
+    const float scaleX = across ? place.h / height : place.w / width;
+    const float scaleY = across ? place.w / width : place.h / height;
+    const float originX = place.x + (place.w - turnedWidth * scaleX) / 2;
+    const float originY = place.y + (place.h - turnedHeight * scaleY) / 2;
     Stamp upright = stamp;
-    upright.pixels = turned.get();
-    upright.place = {place.x + (place.w - shownWidth) / 2, place.y + (place.h - shownHeight) / 2, shownWidth,
-                     shownHeight};
+    upright.pixels = copy;
+    upright.place = {originX + part.x * scaleX, originY + part.y * scaleY, part.w * scaleX, part.h * scaleY};
     upright.rotation = 0;
     upright.flip = SDL_FLIP_NONE;
     put(upright, target, area, depth);

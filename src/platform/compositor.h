@@ -70,7 +70,8 @@ private:
     void put(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
     void putLayer(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
     /// A picture turned by quarters, as a scene is on a landscape screen, is turned once, which loses nothing, and
-    /// then put down upright, which costs a fraction of turning it as it goes down.
+    /// then put down upright, which costs a fraction of turning it as it goes down. So is a particle's, which keeps
+    /// its turn while it grows and fades.
     void putTurned(const Stamp& stamp, pixman_image_t& target, pixman_region32_t& area, std::size_t depth);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -84,8 +85,13 @@ private:
     /// One for each depth of layers within layers.
     std::vector<Texture> layers_;
     std::vector<Pixels> pixelLayers_;
+    struct Turned {
+        Pixels pixels;
+        /// Of a picture kept as its alpha alone, the highest alpha of each row and of each column.
+        std::vector<std::uint8_t> rowPeaks, columnPeaks;
+    };
     /// Turned copies, by picture, rotation and mirroring: those of the last redraw, and of the one before it.
-    std::map<std::tuple<pixman_image_t*, double, int>, Pixels> turns_, earlierTurns_;
+    std::map<std::tuple<pixman_image_t*, double, int>, Turned> turns_, earlierTurns_;
     /// Room for a picture's tinted copy.
     std::vector<std::uint32_t> tinted_;
 };

@@ -70,6 +70,10 @@ protected:
         putPattern("glow.png", 64, 64, false, [&](double x, double y) {
             return SDL_Color{255, 255, 255, byte(1 - 2 * std::hypot(x - 0.5, y - 0.5))};
         });
+        // White, as a particle's picture is, and unlike itself at any turn.
+        putPattern("flare.png", 48, 48, false, [&](double x, double y) {
+            return SDL_Color{255, 255, 255, byte((1 - 2 * std::hypot(x - 0.5, 2 * (y - 0.5))) * (0.3 + 0.7 * x))};
+        });
         putPattern("card.png", 64, 48, false, [&](double x, double y) {
             const double edge = std::min({x, 1 - x, y, 1 - y}) * 16;
             return SDL_Color{byte(x), byte(1 - x), byte(y), byte(edge)};
@@ -100,9 +104,17 @@ protected:
         paint.picture = {"card.png", {64, 48}};
         paint.blend = Blend::paint;
         paint.color = {0.3, 0.9, 0.6};
+        // Magnified some four times, turned along its way for its life, and faint, as a firework's sparks are.
+        ParticleType spark = light;
+        spark.picture = {"flare.png", {24, 24}};
+        spark.opacity = {.start = 0.1, .variation = 0.8};
+        spark.speed = 40;
+        spark.scale = {.start = 3, .variation = 1};
+        spark.turnsAlongPath = true;
         Emitter& emitter = scope.particles().addEmitter(engine.stage(), "E", {.position = {160, 240}});
         emitter.attach({.type = std::make_shared<ParticleType>(light), .rate = 60});
         emitter.attach({.type = std::make_shared<ParticleType>(paint), .rate = 20});
+        emitter.attach({.type = std::make_shared<ParticleType>(spark), .rate = 6});
         emitter.fire();
         for (int frame = 0; frame < 20; ++frame) scope.particles().advance();
     }
