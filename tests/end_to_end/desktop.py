@@ -17,7 +17,7 @@ from Xlib.protocol.event import ClientMessage
 
 # Seconds. Only a failing test waits this long.
 PATIENCE = 90
-# The app's own: PortAudio, through which it records from the sound server below, converts no rates.
+# The app's own: ALSA's plugin for the sound server below converts no rates.
 SAMPLE_RATE = 44100
 
 
@@ -42,18 +42,17 @@ class Desktop(contextlib.ExitStack):
             "HOME": str(self.home),
             "XDG_DATA_HOME": str(self.home / "data"),
             "XDG_RUNTIME_DIR": str(self.home),
-            # Sound reaches only a server of the desktop's own, and only once start_sound has started it: OpenAL
-            # plays into it by a backend of its own, and records through PortAudio's.
-            "ALSOFT_DRIVERS": "jack,port",
+            # Sound reaches only a server of the desktop's own, and only once start_sound has started it, through
+            # ALSA's plugin for it. OpenAL's own JACK backend cannot tell that its server went away, and crashes the
+            # app when it next pauses on a server that a restart replaced.
+            "ALSOFT_DRIVERS": "alsa",
+            "ALSA_CONFIG_PATH": os.devnull,
             "JACK_DEFAULT_SERVER": self.home.name,
             "JACK_NO_START_SERVER": "1",
-            # ALSA, which PortAudio asks as well, is shown one device that is not there, in place of the user's own.
-            "ALSA_CONFIG_PATH": str(self.home / "asound.conf"),
             "DBUS_SESSION_BUS_ADDRESS": "disabled:",
             # The graphics drivers leak. The tests that need no window look for the app's own leaks.
             "ASAN_OPTIONS": "detect_leaks=0",
         }
-        Path(self.env["ALSA_CONFIG_PATH"]).write_text("pcm.nowhere { type hw; card 99 }\n")
 
     def start(self, *command, **options):
         process = self.enter_context(subprocess.Popen(command, env=self.env, cwd=self.home, **options))
@@ -119,9 +118,8 @@ class Desktop(contextlib.ExitStack):
         jack.set_error_function(lambda message: None)
         self.sound = wait_for("the sound server", self.connect_to_sound)
         self.callback(self.sound.close)
-        # OpenAL and PortAudio join the loudspeakers and microphones that they find, whichever client offers them.
-        self.speaker = self.sound.inports.register("speaker", is_physical=True, is_terminal=True)
-        self.microphone = self.sound.outports.register("microphone", is_physical=True, is_terminal=True)
+        self.speaker = self.sound.inports.register("speaker")
+        self.microphone = self.sound.outports.register("microphone")
         self.heard, self.voice = [], [np.zeros(0, np.float32), 0]
         self.sound.set_process_callback(self.play_and_record)
         self.sound.activate()
@@ -130,6 +128,12 @@ class Desktop(contextlib.ExitStack):
             if not port.name.startswith(f"{self.sound.name}:"):
                 with contextlib.suppress(jack.JackError):
                     self.sound.connect(*(port, self.speaker) if port.is_output else (self.microphone, port))
+
+        # ALSA, which the app's OpenAL is told to use, reaches the server through a plugin.
+        ports = f'playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}"'
+        devices = self.home / "asound.conf"
+        devices.write_text(f"pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
+        self.env["ALSA_CONFIG_PATH"] = str(devices)
 
     def stop_sound(self):
         """Ends the sound server at once, as a crash does. start_sound starts it again."""

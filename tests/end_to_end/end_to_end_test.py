@@ -61,6 +61,20 @@ class EndToEnd(unittest.TestCase):
     def setUp(self):
         self.desktop = self.enterContext(Desktop())
 
+    def open_the_recorder(self):
+        """The Apple build, past its sound check, on the recorder of messages."""
+        self.desktop.start_display(SCREEN)
+        self.desktop.start_sound()
+        app = App(self.desktop, BUILD / "plinkadoo-apple")
+        wait_for("the sound check", lambda: app.screenshot().getpixel((56, 480)) == ALERT_COLOR)
+        app.press_escape()
+        wait_to_see(app, *TITLE)
+        app.tap(85, 180)
+        wait_to_see(app, "recmesstext.png", (160, 115))
+        app.tap(160, 115)
+        wait_to_see(app, "phoneback8.jpg", (160, 240))
+        return app
+
     def test_a_key_in_free_play_shows_and_says_its_item(self):
         self.desktop.start_display(SCREEN)
         self.desktop.start_sound()
@@ -109,16 +123,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(app.close()[0], 0)
 
     def test_a_recording_cut_off_by_the_sound_server_is_kept_and_the_next_one_hears_again(self):
-        self.desktop.start_display(SCREEN)
-        self.desktop.start_sound()
-        app = App(self.desktop, BUILD / "plinkadoo-apple")
-        wait_for("the sound check", lambda: app.screenshot().getpixel((56, 480)) == ALERT_COLOR)
-        app.press_escape()
-        wait_to_see(app, *TITLE)
-        app.tap(85, 180)
-        wait_to_see(app, "recmesstext.png", (160, 115))
-        app.tap(160, 115)
-        wait_to_see(app, "phoneback8.jpg", (160, 240))
+        app = self.open_the_recorder()
 
         app.tap(94, 90)
         wait_for("the microphone to open", self.desktop.microphone_is_open)
@@ -142,16 +147,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(app.close()[0], 0)
 
     def test_what_the_microphone_hears_is_kept_in_the_slot_and_played_back(self):
-        self.desktop.start_display(SCREEN)
-        self.desktop.start_sound()
-        app = App(self.desktop, BUILD / "plinkadoo-apple")
-        wait_for("the sound check", lambda: app.screenshot().getpixel((56, 480)) == ALERT_COLOR)
-        app.press_escape()
-        wait_to_see(app, *TITLE)
-        app.tap(85, 180)
-        wait_to_see(app, "recmesstext.png", (160, 115))
-        app.tap(160, 115)
-        wait_to_see(app, "phoneback8.jpg", (160, 240))
+        app = self.open_the_recorder()
         self.assertFalse(self.desktop.microphone_is_open())
 
         heard = self.desktop.listen()
