@@ -10,6 +10,7 @@ read -ra presets <<<"${1:-release sanitize}"
 packages=(@scripts/build-packages.txt @scripts/test-packages.txt)
 [[ " ${presets[*]} " != *" fuzz "* ]] || packages+=(clang libclang-rt-14-dev)
 scripts/install-packages.sh "${packages[@]}"
+step "Taking ALSA's plugin for JACK out of its package" scripts/alsa-jack-plugin.sh
 
 for preset in "${presets[@]}"; do
     scripts/build.sh "$preset" all -DBUILD_TESTING=ON

@@ -19,6 +19,8 @@ from Xlib.protocol.event import ClientMessage
 PATIENCE = 90
 # The app's own: ALSA's plugin for the sound server below converts no rates.
 SAMPLE_RATE = 44100
+# Taken out of its package by the set-up, which need not be installed; where it is, ALSA finds its own.
+JACK_PLUGIN = Path(__file__).resolve().parents[2] / "build/alsa-jack/libasound_module_pcm_jack.so"
 
 
 def wait_for(what, condition):
@@ -132,7 +134,8 @@ class Desktop(contextlib.ExitStack):
         # ALSA, which the app's OpenAL is told to use, reaches the server through a plugin.
         ports = f'playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}"'
         devices = self.home / "asound.conf"
-        devices.write_text(f"pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
+        plugin = f'pcm_type.jack {{ lib "{JACK_PLUGIN}" }}\n' if JACK_PLUGIN.exists() else ""
+        devices.write_text(f"{plugin}pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
         self.env["ALSA_CONFIG_PATH"] = str(devices)
 
     def stop_sound(self):
