@@ -1,18 +1,25 @@
 #!/usr/bin/python3
-"""Listens to the rendered sounds with a speech recogniser and a meter. Exits with 1 if they fall short.
+"""Listens to the rendered sounds with two speech recognisers and measures the voice. Exits with 1 if they fall short.
 
-    assets/sounds/check.py              everything
-    assets/sounds/check.py --items      only the items, alone: a quick look at a voice
+    assets/sounds/check.py                      everything
+    assets/sounds/check.py red b choose         only these items and lines, alone and as the quiz joins them
+    assets/sounds/check.py --figures            only the voice's warmth and the levels, without the recognisers
+    assets/sounds/check.py --alone              only the items and lines alone, not joined: a quick look
+    assets/sounds/check.py --listener base --silence 0.3 --sounds DIR red
 
-The recogniser is Whisper, from the model hub, in an environment of its own. It hears every item alone, every line
-word for word, and each question as the quiz plays it, at the quiz's times. Where it hears the 67 items alone, after
-"nicebut" or under the applause, it may mishear one; a line or a question, never.
+The recognisers are Whisper small and Whisper base, from the model hub, in an environment of their own. Each hears
+every item alone, every line word for word, and each question as the quiz plays it, at the quiz's times, with each
+of several lengths of silence around it, since the quiz leaves gaps of every length around a word. Where it hears
+the 67 items alone, after "nicebut" or under the applause, it may mishear one; a line or a question, never.
 """
 
+import argparse
 import os
 import re
 import subprocess
 import sys
+import time
+from dataclasses import dataclass, field
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[1]
@@ -22,23 +29,31 @@ sys.path[0] = str(ASSETS)
 from sounds import environment  # noqa: E402
 
 PACKAGES = ["torch==2.16.0", "transformers==5.27.1", "piper-tts==1.8.0", "scipy==1.17.1", "numpy==2.4.6"]
+PACKAGES += ["praat-parselmouth==0.4.7", "pyloudnorm==0.2.0"]
 if sys.prefix == sys.base_prefix:
     subprocess.run([ASSETS.parent / "scripts/install-packages.sh", "sox", "libsox-fmt-mp3", "python3-venv"], check=True)
     listener = environment.python("listener", PACKAGES)
     os.execv(listener, [listener, __file__, *sys.argv[1:]])
 
 import numpy as np  # noqa: E402
+import parselmouth  # noqa: E402
+import pyloudnorm  # noqa: E402
 import torch  # noqa: E402
 import transformers  # noqa: E402
+from parselmouth.praat import call  # noqa: E402
 from scipy import signal  # noqa: E402
 from transformers import WhisperForConditionalGeneration, WhisperProcessor  # noqa: E402
+from transformers.modeling_outputs import BaseModelOutput  # noqa: E402
 
 import sounds  # noqa: E402
 from sounds import audio, effects, speaker, speech  # noqa: E402
 
-RESOURCES = ASSETS.parent / "resources"
-MODEL = "openai/whisper-small"
-torch.set_num_threads(4)
+LISTENERS = {"small": "openai/whisper-small", "base": "openai/whisper-base"}
+# Seconds of silence on either side of what is heard: the check's own moment, and the shorter and longer gaps of a quiz.
+SILENCES = (0.5, 0.1, 0.3, 0.6)
+# Sounds heard at once. The batches keep a fixed size and order, so a run hears as the last one did.
+BATCH = 4
+torch.set_num_threads(int(os.environ.get("OMP_NUM_THREADS", 2)))
 transformers.logging.set_verbosity_error()
 transformers.logging.disable_progress_bar()
 
@@ -58,9 +73,17 @@ SPELT |= {"eye": "i", "aye": "i", "jay": "j", "kay": "k", "el": "l", "em": "m", 
 SPELT |= {"cue": "q", "queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u"}
 SPELT |= {"vee": "v", "ex": "x", "why": "y", "zee": "z", "gray": "grey"}
 
+# The voice's warmth, over the speech files, as one speaks to a small child: clear rather than rough or breathy,
+# no creak, and not low.
+LEAST_HARMONICS_TO_NOISE, LEAST_PITCH, LEAST_MEDIAN_PITCH = 10, 75, 170
+# Every speech file within so many loudness units of the median.
+LOUDNESS_SPREAD = 2
+
+sounds_folder = ASSETS.parent / "resources"
+
 
 def load(file):
-    raw = audio.run("sox", RESOURCES / file, "-t", "f32", "-r", audio.RATE, "-")
+    raw = audio.run("sox", sounds_folder / file, "-t", "f32", "-r", audio.RATE, "-")
     return np.frombuffer(raw, np.float32).astype(float)
 
 
@@ -88,35 +111,65 @@ DIGITS = {str(number): name for number, name in enumerate(NUMBERS[:11])}
 DIGITS |= {str(number): kept(str(number)).strip(".!?").lower() for number in range(11, 21)}
 
 
+@dataclass
+class Case:
+    """What is heard: the ways to write it, the sound, and the item that ends it and the words after that, if any.
+
+    Rivals are other words whose chances are told beside those of the right ones.
+    """
+
+    written: list
+    sound: np.ndarray
+    ending: tuple = ()
+    rivals: list = field(default_factory=list)
+
+
 class Listener:
-    def __init__(self):
-        self.processor = WhisperProcessor.from_pretrained(MODEL)
-        self.model = WhisperForConditionalGeneration.from_pretrained(MODEL).eval()
+    def __init__(self, name):
+        self.name = name
+        self.processor = WhisperProcessor.from_pretrained(LISTENERS[name])
+        self.model = WhisperForConditionalGeneration.from_pretrained(LISTENERS[name]).eval()
+        tokens = ["<|startoftranscript|>", "<|en|>", "<|transcribe|>", "<|notimestamps|>"]
+        self.prompt = self.processor.tokenizer.convert_tokens_to_ids(tokens)
 
-    def _encoded(self, sound):
-        # Heard in a quiet room, with a moment before and after.
-        clip = np.pad(signal.resample_poly(sound, 16000, audio.RATE), 8000)
-        features = self.processor(clip, sampling_rate=16000, return_tensors="pt").input_features
-        return self.model.model.encoder(features)
-
-    def hear(self, sound, choices=()):
-        """What the recogniser writes, and how likely it finds each of the choices, from 0 to 1."""
+    def hear(self, cases, silence):
+        """What the recogniser writes for each case, and how likely it finds each of its choices, from 0 to 1."""
+        heard = []
         with torch.no_grad():
-            encoded = self._encoded(sound)
-            ids = self.model.generate(encoder_outputs=encoded, language="en", task="transcribe", max_new_tokens=40)
-            text = self.processor.batch_decode(ids, skip_special_tokens=True)[0]
-            return text, [self._likelihood(encoded, choice) for choice in choices]
+            for first in range(0, len(cases), BATCH):
+                batch = cases[first : first + BATCH]
+                clips = [signal.resample_poly(case.sound, 16000, audio.RATE) for case in batch]
+                clips = [np.pad(clip, round(silence * 16000)) for clip in clips]
+                features = self.processor(clips, sampling_rate=16000, return_tensors="pt").input_features
+                encoded = self.model.model.encoder(features).last_hidden_state
+                ids = self.model.generate(
+                    encoder_outputs=BaseModelOutput(last_hidden_state=encoded),
+                    language="en",
+                    task="transcribe",
+                    max_new_tokens=40,
+                )
+                texts = self.processor.batch_decode(ids, skip_special_tokens=True)
+                choices = [(index, text) for index, case in enumerate(batch) for text in case.written + case.rivals]
+                chances = iter(self._likelihoods(encoded, choices))
+                for text, case in zip(texts, batch):
+                    heard.append((text, [next(chances) for _ in case.written + case.rivals]))
+        return heard
 
-    def _likelihood(self, encoded, text):
-        prompt = self.processor.tokenizer.convert_tokens_to_ids(
-            ["<|startoftranscript|>", "<|en|>", "<|transcribe|>", "<|notimestamps|>"]
-        )
-        written = self.processor.tokenizer(" " + text, add_special_tokens=False).input_ids
+    def _likelihoods(self, encoded, choices):
         endoftext = self.processor.tokenizer.eos_token_id
-        tokens = torch.tensor([prompt + written + [endoftext]])
-        logits = self.model(encoder_outputs=encoded, decoder_input_ids=tokens[:, :-1]).logits
-        chances = torch.log_softmax(logits[0, len(prompt) - 1 :], -1)
-        return float(torch.exp(chances.gather(1, tokens[0, len(prompt) :, None]).sum()))
+        words = [self.processor.tokenizer(" " + text, add_special_tokens=False).input_ids for _, text in choices]
+        rows = [self.prompt + written + [endoftext] for written in words]
+        longest = max(map(len, rows))
+        tokens = torch.tensor([row + [endoftext] * (longest - len(row)) for row in rows])
+        counted = torch.tensor([[len(self.prompt) <= place < len(row) for place in range(longest)] for row in rows])
+        # What the decoder draws from each sound is worked out once, after the first token, and shared by its choices.
+        start = torch.tensor([[self.prompt[0]]] * len(encoded))
+        cache = self.model.model.decoder(input_ids=start, encoder_hidden_states=encoded, use_cache=True).past_key_values
+        sounds = torch.tensor([index for index, _ in choices])
+        cache.reorder_cache(sounds)
+        logits = self.model(encoder_outputs=(encoded[sounds],), decoder_input_ids=tokens[:, 1:-1], cache=cache).logits
+        chances = torch.log_softmax(logits, -1).gather(2, tokens[:, 2:, None])[..., 0]
+        return torch.exp((chances * counted[:, 2:]).sum(1)).tolist()
 
 
 def forms(name, before="", after=""):
@@ -133,82 +186,98 @@ def report(title, total, faults, allowed=0):
     return len(faults) <= allowed
 
 
-def understood(listener, title, cases, allowed=0):
-    """Cases are (the ways to write what is said, the sound, and the item that ends it, if any, and what follows that).
+def understood(listeners, silences, title, cases, allowed=0, heard_apart=None):
+    """Whether each listener, with each silence, hears the cases as they are meant, missing at most `allowed`.
 
-    Shows the chance of the right words beside each. For a sentence with an item in it, also counts the items heard.
+    Shows the lowest chances of the right words. For a sentence with an item in it, also counts the items heard.
+    `heard_apart`, given what was heard, tells any further faults.
     """
-    faults, chances, missed = [], [], []
-    for written, sound, *ending in cases:
-        heard, chance = listener.hear(sound, written)
-        chances.append(f"{written[0]} {max(chance):.2f}")
-        if canonical(heard) != canonical(written[0]):
-            faults.append(f'"{written[0]}" was heard as "{heard.strip()}"')
-        if ending and not f" {canonical(heard)}".endswith(" ".join(["", expected(ending[0]), *ending[1:]])):
-            missed.append(f'{ending[0]} in "{heard.strip()}"')
-    print(f"{title}, with the chance of the right words:", *chances, sep="\n    ")
-    if any(len(case) > 2 for case in cases):
-        report(f"{title}: the items in them", len(cases), missed)
-    return report(title, len(cases), faults, allowed)
+    passed = True
+    for listener in listeners if cases else ():
+        for silence in silences:
+            faults, chances, missed = [], [], []
+            began = time.monotonic()
+            heard = listener.hear(cases, silence)
+            for case, (text, chance) in zip(cases, heard):
+                chances.append((max(chance[: len(case.written)]), case.written[0]))
+                if canonical(text) != canonical(case.written[0]):
+                    faults.append(f'"{case.written[0]}" was heard as "{text.strip()}"')
+                ending = " ".join(["", expected(case.ending[0]), *case.ending[1:]]) if case.ending else ""
+                if not f" {canonical(text)}".endswith(ending):
+                    missed.append(f'{case.ending[0]} in "{text.strip()}"')
+            setting = f"{title}, Whisper {listener.name}, {silence} s of silence"
+            lowest = ", ".join(f"{words} {chance:.2f}" for chance, words in sorted(chances)[:8])
+            seconds = time.monotonic() - began
+            print(f"{setting}, heard in {seconds:.0f} s; the lowest chances of the right words: {lowest}")
+            if any(case.ending for case in cases):
+                report(f"{setting}: the items in them", len(cases), missed)
+            passed &= report(setting, len(cases), faults, allowed)
+            if heard_apart:
+                passed &= heard_apart(setting, heard)
+    return passed
 
 
-def items_alone(listener):
-    return understood(listener, "Items alone", [(forms(name), said(name)) for name in ITEMS], allowed=1)
+def items_alone(listeners, silences, items):
+    """Each item alone, and each letter heard as itself rather than as any that is easily taken for it."""
+    groups = {letter: group for group in CONFUSABLE for letter in group if letter in items}
+    looks = {name: [f"{other.upper()}." for other in groups.get(name, "")] for name in items}
+    cases = [Case(forms(name), said(name), rivals=looks[name]) for name in items]
+
+    def distinct(setting, heard):
+        faults, margins = [], []
+        for name, case, (_, chances) in zip(items, cases, heard):
+            if name not in groups:
+                continue
+            rivals = [(other, chance) for other, chance in zip(groups[name], chances[len(case.written) :])]
+            mine = dict(rivals)[name]
+            others = [(other, chance) for other, chance in rivals if other != name]
+            rival, rival_chance = max(others, key=lambda pair: pair[1])
+            margins.append(f"{name} {mine:.2f} against {rival} {rival_chance:.2f}")
+            if rival_chance >= mine:
+                faults.append(f"{name} sounds more like {rival}")
+        print(f"{setting}, letters beside their look-alikes: {', '.join(margins)}")
+        return report(f"{setting}: letters heard as themselves among their look-alikes", len(margins), faults)
+
+    return understood(listeners, silences, "Items alone", cases, allowed=min(1, len(items) // 67), heard_apart=distinct)
 
 
-def questions(listener):
+def questions(listeners, silences, items):
     """Each question as the quiz asks it; in the colours scene "shape" comes 700 ms after the name, or 1100."""
-    cases = []
-    for name in ITEMS:
-        cases.append((forms(name, f"{kept('pushthe')} "), effects.mix((0, said("pushthe")), (1.1, said(name))), name))
-    for name in COLOURS:
-        for gap in 0.7, 1.1:
+    cases, shape = [], kept("shape").strip(".?!")
+    for name in items:
+        question = effects.mix((0, said("pushthe")), (1.1, said(name)))
+        cases.append(Case(forms(name, f"{kept('pushthe')} "), question, (name,)))
+        for gap in (0.7, 1.1) if name in COLOURS else ():
             question = effects.mix((0, said("pushthe")), (1.1, said(name)), (1.1 + gap, said("shape")))
-            shape = kept("shape").strip(".?!")
-            cases.append((forms(name, f"{kept('pushthe')} ", f" {shape}"), question, name, canonical(shape)))
-    return understood(listener, "Questions as the quiz asks them", cases)
+            cases.append(Case(forms(name, f"{kept('pushthe')} ", f" {shape}"), question, (name, canonical(shape))))
+    return understood(listeners, silences, "Questions as the quiz asks them", cases)
 
 
-def answers_shown(listener):
+def answers_shown(listeners, silences, items):
     """After a second miss, "nicebut" leads into the name, which comes with the chime."""
     cases = []
-    for name in ITEMS:
+    for name in items:
         sound = effects.mix((0, said("nicebut")), (2.4, said(name)), (2.4, load("chime.wav")))
-        cases.append((forms(name, f"{kept('nicebut')} "), sound, name))
-    return understood(listener, "Answers shown after a second miss", cases, allowed=1)
+        cases.append(Case(forms(name, f"{kept('nicebut')} "), sound, (name,)))
+    return understood(listeners, silences, "Answers shown after a second miss", cases, allowed=min(1, len(items) // 67))
 
 
-def cheered(listener):
+def cheered(listeners, silences, items):
     """At a right answer, the name, the chime and the applause start together."""
     cases = []
-    for name in ITEMS:
+    for name in items:
         sound = effects.mix((0, said(name)), (0, load("chime.wav")), (0, load("applause.wav")))
-        cases.append((forms(name), sound[: len(said(name)) + audio.samples(0.5)]))
-    return understood(listener, "Items under chime and applause", cases, allowed=1)
+        cases.append(Case(forms(name), sound[: len(said(name)) + audio.samples(0.5)]))
+    return understood(listeners, silences, "Items under chime and applause", cases, allowed=min(1, len(items) // 67))
 
 
-def sentences(listener):
-    cases = [([kept(name)], said(name)) for name in SENTENCES]
-    return understood(listener, "Lines word for word", cases)
-
-
-def letters_distinct(listener):
-    """Each letter is heard as itself rather than as any letter that is easily taken for it."""
-    faults, margins = [], []
-    for group in CONFUSABLE:
-        for letter in group:
-            _, chances = listener.hear(said(letter), [f"{other.upper()}." for other in group])
-            mine = chances[group.index(letter)]
-            rival, rival_chance = max(((o, c) for o, c in zip(group, chances) if o != letter), key=lambda p: p[1])
-            margins.append(f"{letter} {mine:.2f}, next {rival} {rival_chance:.2f}")
-            if rival_chance >= mine:
-                faults.append(f"{letter} sounds more like {rival}")
-    print("Letters beside their look-alikes:", *margins, sep="\n    ")
-    return report("Letters heard as themselves among their look-alikes", sum(map(len, CONFUSABLE)), faults)
+def sentences(listeners, silences, names):
+    cases = [Case([kept(name)], said(name)) for name in names]
+    return understood(listeners, silences, "Lines word for word", cases)
 
 
 def letters_are_named():
-    """Each letter's phones are those of its name, as the voice's own dictionary spells it out.
+    """Each letter's phones are those of its American name, as the voice's own dictionary spells it out.
 
     Ours may draw a sound out, by a length mark, a doubled phone or a diphthong's glide written once more.
     """
@@ -217,7 +286,7 @@ def letters_are_named():
     phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
 
     def phones(text):
-        return "".join(phone for sentence in phonemizer.phonemize(speaker.DIALECT, text) for phone in sentence)
+        return "".join(phone for sentence in phonemizer.phonemize("en-us", text) for phone in sentence)
 
     def plain(phones):
         phones = re.sub(r"(.)\1", r"\1", re.sub("[ˈˌː.]", "", phones))
@@ -225,10 +294,51 @@ def letters_are_named():
 
     faults = []
     for letter in LETTERS:
-        ours, name = LINES[letter].pronunciation, phones(letter.upper())
-        if plain(ours) != plain(name):
-            faults.append(f'{letter} is "{ours}", not "{name}"')
+        ours = LINES[letter].pronunciation or phones(letter.upper())
+        if plain(ours) != plain(phones(letter.upper())):
+            faults.append(f'{letter} is "{ours}", not "{phones(letter.upper())}"')
     return report("Letters with the phones of their names", len(LETTERS), faults)
+
+
+def warm(names):
+    """The voice over the speech files, measured with Praat: its harmonics-to-noise ratio, creak and pitch.
+
+    A file creaks where its lowest twentieth of pitch falls below LEAST_PITCH.
+    """
+    clarity, middles, faults = [], [], []
+    for name in names:
+        sound = parselmouth.Sound(said(name), audio.RATE)
+        harmonicity = sound.to_harmonicity_cc(time_step=0.01, minimum_pitch=75, silence_threshold=0.1)
+        clarity.append(call(harmonicity, "Get mean", 0, 0))
+        pitch = sound.to_pitch_ac(time_step=0.01, pitch_floor=50, pitch_ceiling=600).selected_array["frequency"]
+        pitch = pitch[pitch > 0]
+        if not pitch.size:
+            faults.append(f"{name}.wav has no voiced sound")
+            continue
+        middles.append(np.median(pitch))
+        if np.percentile(pitch, 5) < LEAST_PITCH:
+            faults.append(f"{name}.wav creaks: a twentieth of its pitch is below {np.percentile(pitch, 5):.0f} Hz")
+    hnr, hertz = np.median(clarity), np.median(middles)
+    print(f"Harmonics-to-noise over the {len(names)} speech files: median {hnr:.1f} dB, lowest {min(clarity):.1f} dB")
+    print(f"Pitch: median of the files' medians {hertz:.0f} Hz, lowest {min(middles):.0f} Hz")
+    passed = report("Speech files without creak", len(names), faults)
+    return passed and hnr >= LEAST_HARMONICS_TO_NOISE and hertz >= LEAST_MEDIAN_PITCH
+
+
+def even(names):
+    """Every speech file within LOUDNESS_SPREAD of the median integrated loudness (ITU-R BS.1770, over 400 ms
+    blocks, or over the whole file where it is shorter)."""
+    levels = {}
+    for name in names:
+        sound = said(name)
+        block = min(0.4, len(sound) / audio.RATE)
+        levels[name] = pyloudnorm.Meter(audio.RATE, block_size=block).integrated_loudness(sound)
+    middle = np.median(list(levels.values()))
+    faults = [f"{name}.wav is at {level - middle:+.1f} LU" for name, level in levels.items()]
+    faults = [fault for fault, level in zip(faults, levels.values()) if abs(level - middle) > LOUDNESS_SPREAD]
+    spread = max(levels.values()) - min(levels.values())
+    title = f"Speech within {LOUDNESS_SPREAD} LU of the median, {middle:.1f} LUFS (spread {spread:.1f})"
+    return report(title, len(levels), faults)
 
 
 def levels_are_safe():
@@ -246,19 +356,37 @@ def loops_join():
     return report("Loops that join", len(loops), [f"{file} clicks" for file in loops if clicks(load(file))])
 
 
-if __name__ == "__main__":
-    listener = Listener()
-    if sys.argv[1:] == ["--items"]:
-        sys.exit(not items_alone(listener))
-    results = [
-        items_alone(listener),
-        letters_distinct(listener),
-        questions(listener),
-        answers_shown(listener),
-        cheered(listener),
-        sentences(listener),
-        letters_are_named(),
-        levels_are_safe(),
-        loops_join(),
-    ]
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("names", nargs="*", help="items and lines to hear, alone and joined (all by default)")
+    parser.add_argument("--listener", choices=LISTENERS, action="append", help="only this recogniser")
+    parser.add_argument("--silence", type=float, action="append", help="only this many seconds of silence")
+    parser.add_argument("--figures", action="store_true", help="only the voice's warmth and the levels")
+    parser.add_argument("--alone", action="store_true", help="only the items and lines alone, not joined")
+    parser.add_argument("--sounds", type=Path, help="the folder of the sounds (resources/ by default)")
+    options = parser.parse_args()
+    global sounds_folder
+    sounds_folder = options.sounds or sounds_folder
+    if unknown := [name for name in options.names if name not in LINES]:
+        parser.error(f"no such line: {', '.join(unknown)}")
+
+    results = [warm(options.names or list(LINES)), even(options.names or list(LINES))]
+    if not options.names:
+        results += [letters_are_named(), levels_are_safe(), loops_join()]
+    if not options.figures:
+        listeners = [Listener(name) for name in options.listener or LISTENERS]
+        silences = options.silence or SILENCES
+        items = [name for name in ITEMS if name in options.names or not options.names]
+        lines = [name for name in SENTENCES if name in options.names or not options.names]
+        results += [items_alone(listeners, silences, items), sentences(listeners, silences, lines)]
+        if not options.alone:
+            results += [
+                questions(listeners, silences, items),
+                answers_shown(listeners, silences[:1], items),
+                cheered(listeners, silences, items),
+            ]
     sys.exit(not all(results))
+
+
+if __name__ == "__main__":
+    main()
