@@ -100,8 +100,8 @@ TEST_F(SaveTrouble, IsSaidOnceNamingTheFileAndTheCauseAndOnceMoreWhenSavingWorks
     };
     for (const auto& [what, documents, hinder, printed, thenPrinted] : cases) {
         SCOPED_TRACE(what);
+        const std::string folderName = documents.string();
         const auto named = [&](std::string text) {
-            const std::string folderName = documents.string();
             for (std::size_t at = 0; (at = text.find("F/", at)) != text.npos; at += folderName.size()) {
                 text.replace(at, 1, folderName);
             }
