@@ -11,10 +11,6 @@
 namespace plinkadoo {
 namespace {
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 std::error_code syncToDisk(const std::filesystem::path& path) {
     const Descriptor opened{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     return opened && ::fsync(opened.get()) == 0 ? std::error_code{} : lastError();
@@ -33,6 +29,10 @@ std::error_code writeAll(const Descriptor& out, std::string_view content) {
 }
 
 }  // namespace
+
+std::error_code lastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
 
 Descriptor::~Descriptor() {
     if (descriptor_ >= 0) ::close(descriptor_);

@@ -55,6 +55,9 @@ struct FileContent {
 /// A file whole, if it is no longer than `limit` bytes.
 FileContent readFile(const std::filesystem::path& file, std::size_t limit);
 
+/// What the system last said went wrong, or, where it said nothing (as a library may not), that input or output failed.
+std::error_code lastError();
+
 /// Replaces a file whole or not at all, whatever crashes or fills up meanwhile. Returns why it could not, if it could
 /// not.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view content);

@@ -12,11 +12,6 @@
 namespace plinkadoo {
 namespace {
 
-/// What the system last said went wrong, or, where it said nothing, that the library failed.
-std::error_code lastError() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
 SoundFileHandle openForWriting(const std::filesystem::path& file, SoundFormat format, int sampleRate) {
     const int container = format == SoundFormat::aiff ? SF_FORMAT_AIFF : SF_FORMAT_WAV;
     SF_INFO info{.samplerate = sampleRate, .channels = 1, .format = container | SF_FORMAT_PCM_16};
