@@ -45,6 +45,9 @@ const std::map<std::string, Moment> moments{
     {"sweep",
      {"learnnum",
       [](Rig& rig) {
+          // The phone comes back as the sweep ends, with the pictures that it showed as the child played.
+          rig.lesson.wait(SceneManager::crossfade);
+          rig.show();
           rig.lesson.answerTen(Lesson::turtleKey);
           rig.lesson.touchStars();
           rig.lesson.wait(driveAfter);
@@ -135,6 +138,8 @@ int main(int argc, char** argv) try {
     Rig rig{true};
     rig.engine.scenes.change(moment.scene);
     moment.reach(rig);
+    // As in the app, from here on, where the clock is the real one.
+    rig.engine.scenes.preloadWith(&rig.window.preloader());
     // What the window has been told since it opened, such as that it shows, is long past in the moment.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
                           .documents = documents};
 
     Engine engine{config(), devices, reporter};
+    engine.scenes.preloadWith(&window.preloader());
     Startup startup{engine, buildSettings(Store::PLINKADOO_STORE), sceneTable()};
     startup.main();
     window.run(engine);

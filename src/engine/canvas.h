@@ -55,6 +55,8 @@ public:
     virtual void drawText(const std::string& text, const TextStyle& style, const Transform& at) = 0;
     /// Draws what `content` draws as one picture, and puts that down at the alpha.
     virtual void drawLayer(double alpha, const std::function<void()>& content) = 0;
+    /// Whether what is faded out all the way is drawn too: for a canvas that looks at all that a tree holds.
+    virtual bool drawsFadedOut() const { return false; }
 };
 
 }  // namespace plinkadoo

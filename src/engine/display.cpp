@@ -54,7 +54,7 @@ void DisplayObject::animate() {
 }
 
 void DisplayObject::draw(Canvas& canvas, const Transform& outer) const {
-    if (visible && alpha > 0) paint(canvas, centred(outer * localTransform()));
+    if (visible && (alpha > 0 || canvas.drawsFadedOut())) paint(canvas, centred(outer * localTransform()));
 }
 
 void fadeAll(const Objects& objects, double target, Millis time) {

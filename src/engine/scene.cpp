@@ -13,14 +13,36 @@ void SceneManager::change(const std::string& name) {
     if (changing_ || builder == builders_.end()) return;
     changing_ = true;
     observer_.sceneRequested(name);
-    scope_.after(crossfade, [this] {
-        previous_ = {};
-        changing_ = false;
-    });
+    // Before the scene is built, so that its own timers of a crossfade's length find the change over.
+    if (!preloader_) endChangeAfterCrossfade();
 
     previous_ = std::exchange(current_, {name});
     current_.scene = builder->second();
     current_.scene->root.alpha = 0;
+    if (!preloader_) return fadeOver();
+    if (preloader_->ready(current_.scene->root)) {
+        endChangeAfterCrossfade();
+        return fadeOver();
+    }
+    const auto begin = [this] {
+        waiting_.end();
+        endChangeAfterCrossfade();
+        fadeOver();
+    };
+    waiting_.everyFrame([this, begin] {
+        if (preloader_->ready(current_.scene->root)) begin();
+    });
+    waiting_.after(mostWait, begin);
+}
+
+void SceneManager::endChangeAfterCrossfade() {
+    scope_.after(crossfade, [this] {
+        previous_ = {};
+        changing_ = false;
+    });
+}
+
+void SceneManager::fadeOver() {
     current_.scene->root.fadeTo(1, crossfade);
     if (previous_.scene) previous_.scene->root.fadeTo(0, crossfade);
 }

@@ -90,6 +90,12 @@ Surface shrunk(Surface bitmap, int halvings) {
     return bitmap;
 }
 
+bool isOpaque(SDL_Surface& bitmap) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(&bitmap, &blend);
+    return blend == SDL_BLENDMODE_NONE;
+}
+
 Pixels toPixels(SDL_Surface& bitmap, bool opaque) {
     Surface converted;
     const SDL_Surface* source = &bitmap;

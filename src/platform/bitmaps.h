@@ -22,6 +22,9 @@ Surface loadBitmap(const std::filesystem::path& file, const std::optional<Bounds
 /// become a texture.
 Surface shrunk(Surface bitmap, int halvings);
 
+/// Whether the bitmap covers all that it is drawn over.
+bool isOpaque(SDL_Surface& bitmap);
+
 /// As the CPU draws it, with each colour multiplied by its alpha. A picture that is white but for its alpha keeps only
 /// its alpha, through which its tint is drawn.
 Pixels toPixels(SDL_Surface& bitmap, bool opaque);

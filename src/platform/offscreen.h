@@ -16,6 +16,7 @@ public:
     Color pixel(int x, int y) const;
     /// Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
+    Preloader& preloader() { return painter_; }
 
 private:
     Surface bitmap_;

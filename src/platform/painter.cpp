@@ -53,6 +53,54 @@ void returnFreedMemory() {
 
 }  // namespace
 
+/// Goes through what a display tree draws, and readies it without drawing it.
+class Painter::Readier : public Canvas {
+public:
+    explicit Readier(Painter& painter) : painter_(painter) {}
+
+    bool ready = true;
+
+    void drawPicture(const Picture& picture, const Brush& brush, const Transform& at) override {
+        if (!painter_.prepare(picture, brush, at)) ready = false;
+    }
+    void drawRect(Size size, const RectStyle& style, const Transform& at) override {
+        painter_.drawRect(size, style, at);
+    }
+    void drawText(const std::string& text, const TextStyle& style, const Transform& at) override {
+        painter_.drawText(text, style, at);
+    }
+    void drawLayer(double /*alpha*/, const std::function<void()>& content) override { content(); }
+
+private:
+    Painter& painter_;
+};
+
+/// Marks as shown the textures of all that the tree holds, faded out or not, so that what fades out for a while and
+/// comes back is not loaded again. It loads nothing.
+class Painter::Keeper : public Canvas {
+public:
+    explicit Keeper(Painter& painter) : painter_(painter) {}
+
+    bool drawsFadedOut() const override { return true; }
+    void drawPicture(const Picture& picture, const Brush& brush, const Transform& at) override {
+        if (const auto key = painter_.knownKey(picture, brush, at)) keep(*key);
+    }
+    void drawRect(Size size, const RectStyle& style, const Transform& /*at*/) override { keep(rectKey(size, style)); }
+    void drawText(const std::string& text, const TextStyle& style, const Transform& /*at*/) override {
+        keep(textKey(text, style));
+    }
+    void drawLayer(double /*alpha*/, const std::function<void()>& content) override { content(); }
+
+private:
+    void keep(const TextureKey& key) {
+        if (const auto kept = painter_.textures_.find(key); kept != painter_.textures_.end()) {
+            kept->second.lastShown = painter_.engine_->clock.now();
+        }
+    }
+
+    Painter& painter_;
+};
+
 void Painter::forgetTextures() {
     textures_.clear();
     compositor_.forget();
@@ -71,31 +119,36 @@ std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
     std::vector<SDL_Rect> changed = compositor_.draw(std::exchange(stamps_, {}), clip_);
 
     const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
-    if (std::erase_if(textures_, unshown) > 0) returnFreedMemory();
+    if (std::ranges::any_of(textures_, unshown)) {
+        Keeper keeper{*this};
+        engine.draw(keeper);
+        if (std::erase_if(textures_, unshown) > 0) returnFreedMemory();
+    }
     return changed;
 }
 
 void Painter::drawPicture(const Picture& picture, const Brush& brush, const Transform& at) {
     if (!isOnScreen(picture.size, at)) return;
-    const double shown = toPixels_.scale.x * std::max(std::abs(at.scale.x), std::abs(at.scale.y));
-    const auto& variants = engine_->content.variants;
-    const auto sharpest =
-        std::ranges::find_if(variants, [&](const auto& variant) { return shown >= variant.fromScale; });
-    const auto choice = sharpest - variants.begin();
+    const auto [variants, choice, shown] = choose(at);
+    // A picture that the background is decoding is waited for, not loaded twice.
+    if (!preparing_.empty()) {
+        const TextureKey load = pictureKey(picture, brush, choice, -1);
+        if (preparing_.contains(load)) adopt(load, background_.finish(load).value_or(Prepared{}));
+    }
 
     // How many pixels a variant has to the unit is learnt from its first load, which then makes the texture.
-    std::vector<double>& densities = densities_[picture.file];
-    densities.resize(variants.size() + 1);
+    double& density = densities(picture.file)[choice];
     LoadedPicture first;
-    if (densities[choice] == 0) {
-        first = loadPicture(picture, brush.region, {sharpest, variants.end()});
-        densities[choice] = first.density;
+    const auto load = [&] {
+        return loadPicture(engine_->resources.path(picture.file), picture.size.width, brush.region, variants);
+    };
+    if (density == 0) {
+        first = load();
+        density = first.density;
     }
-    const int halvings = halvingsFor(densities[choice] / shown);
-    const Bounds region = brush.region.value_or(Bounds{});
-    const TextureKey key{picture.file, {1.0 * choice, 1.0 * halvings, region.x, region.y, region.width, region.height}};
-    const Cached& image = cached(key, [&] {
-        if (!first.bitmap) first = loadPicture(picture, brush.region, {sharpest, variants.end()});
+    const int halvings = halvingsFor(density / shown);
+    const Cached& image = cached(pictureKey(picture, brush, choice, halvings), [&] {
+        if (!first.bitmap) first = load();
         return shrunk(std::move(first.bitmap), halvings);
     });
     // The software renderer cuts fractions of a pixel off, so it is given rounded places.
@@ -109,15 +162,12 @@ void Painter::drawRect(Size size, const RectStyle& style, const Transform& at) {
         stamps_.push_back({.place = pixelRect(size, at, true), .color = toColor(fill, at.alpha)});
         return;
     }
-    const TextureKey key{"",
-                         {size.width, size.height, radius, strokeWidth, fill.red, fill.green, fill.blue, stroke.red,
-                          stroke.green, stroke.blue}};
-    copyExact(cached(key, [&] { return rectBitmap(size, style, toPixels_.scale.x); }), white, at);
+    copyExact(cached(rectKey(size, style), [&] { return rectBitmap(size, style, toPixels_.scale.x); }), white, at);
 }
 
 void Painter::drawText(const std::string& text, const TextStyle& style, const Transform& at) {
-    const TextureKey key{text, {-1, style.font.size, style.font.bold ? 1.0 : 0.0, style.wrapWidth}};
-    copyExact(cached(key, [&] { return font_.render(text, style, toPixels_.scale.x); }), style.color, at);
+    copyExact(cached(textKey(text, style), [&] { return font_.render(text, style, toPixels_.scale.x); }), style.color,
+              at);
 }
 
 void Painter::drawLayer(double alpha, const std::function<void()>& content) {
@@ -133,14 +183,15 @@ void Painter::drawLayer(double alpha, const std::function<void()>& content) {
     }
 }
 
-Painter::LoadedPicture Painter::loadPicture(const Picture& picture, const std::optional<Bounds>& region,
-                                            std::span<const PictureVariant> variants) const {
+Painter::LoadedPicture Painter::loadPicture(const std::filesystem::path& path, double width,
+                                            const std::optional<Bounds>& region,
+                                            std::span<const PictureVariant> variants) {
     const auto load = [&](const std::string& suffix) -> LoadedPicture {
-        std::filesystem::path path = engine_->resources.path(picture.file);
-        path.replace_filename(path.stem().string() + suffix + path.extension().string());
-        Surface bitmap = loadBitmap(path, region);
+        std::filesystem::path file = path;
+        file.replace_filename(path.stem().string() + suffix + path.extension().string());
+        Surface bitmap = loadBitmap(file, region);
         // A variant may hold more pixels than its name says.
-        const double density = bitmap && picture.size.width > 0 ? bitmap->w / picture.size.width : 1;
+        const double density = bitmap && width > 0 ? bitmap->w / width : 1;
         return {std::move(bitmap), density};
     };
     for (const PictureVariant& variant : variants) {
@@ -149,25 +200,107 @@ Painter::LoadedPicture Painter::loadPicture(const Picture& picture, const std::o
     return load("");
 }
 
+Painter::Choice Painter::choose(const Transform& at) const {
+    const double shown = toPixels_.scale.x * std::max(std::abs(at.scale.x), std::abs(at.scale.y));
+    const std::span<const PictureVariant> variants = engine_->content.variants;
+    const auto sharpest =
+        std::ranges::find_if(variants, [&](const auto& variant) { return shown >= variant.fromScale; });
+    const auto choice = static_cast<std::size_t>(sharpest - variants.begin());
+    return {variants.subspan(choice), choice, shown};
+}
+
+Painter::TextureKey Painter::pictureKey(const Picture& picture, const Brush& brush, std::size_t variant, int halvings) {
+    const Bounds region = brush.region.value_or(Bounds{});
+    return {picture.file, {1.0 * variant, 1.0 * halvings, region.x, region.y, region.width, region.height}};
+}
+
+Painter::TextureKey Painter::rectKey(Size size, const RectStyle& style) {
+    const auto [fill, radius, strokeWidth, stroke] = style;
+    return {"",
+            {size.width, size.height, radius, strokeWidth, fill.red, fill.green, fill.blue, stroke.red, stroke.green,
+             stroke.blue}};
+}
+
+Painter::TextureKey Painter::textKey(const std::string& text, const TextStyle& style) {
+    return {text, {-1, style.font.size, style.font.bold ? 1.0 : 0.0, style.wrapWidth}};
+}
+
+std::optional<Painter::TextureKey> Painter::knownKey(const Picture& picture, const Brush& brush, const Transform& at) {
+    const auto [variants, choice, shown] = choose(at);
+    const double density = densities(picture.file)[choice];
+    if (density == 0) return std::nullopt;
+    return pictureKey(picture, brush, choice, halvingsFor(density / shown));
+}
+
+std::vector<double>& Painter::densities(const std::string& file) {
+    std::vector<double>& densities = densities_[file];
+    densities.resize(engine_->content.variants.size() + 1);
+    return densities;
+}
+
+bool Painter::ready(const Group& content) {
+    if (!engine_) return true;
+    for (auto& [load, prepared] : background_.takeDone()) adopt(load, std::move(prepared));
+    // Whatever its own alpha, as it will show.
+    Transform at = content.drawnTransform();
+    at.alpha = 1;
+    Readier readier{*this};
+    const std::vector<Stamp> drawing = std::exchange(stamps_, {});
+    for (const auto& child : content.children()) child->draw(readier, at);
+    stamps_ = drawing;
+    return readier.ready;
+}
+
+bool Painter::prepare(const Picture& picture, const Brush& brush, const Transform& at) {
+    if (!isOnScreen(picture.size, at)) return true;
+    if (const auto key = knownKey(picture, brush, at); key && textures_.contains(*key)) return true;
+    const auto [variants, choice, shown] = choose(at);
+    const TextureKey load = pictureKey(picture, brush, choice, -1);
+    if (preparing_.insert(load).second) {
+        background_.ask(load, [path = engine_->resources.path(picture.file), width = picture.size.width,
+                               region = brush.region, variants = std::vector(variants.begin(), variants.end()), shown,
+                               software = compositor_.isSoftware()] {
+            LoadedPicture loaded = loadPicture(path, width, region, variants);
+            Prepared prepared{.density = loaded.density, .halvings = halvingsFor(loaded.density / shown)};
+            prepared.bitmap = shrunk(std::move(loaded.bitmap), prepared.halvings);
+            if (software && prepared.bitmap) prepared.pixels = toPixels(*prepared.bitmap, isOpaque(*prepared.bitmap));
+            return prepared;
+        });
+    }
+    return false;
+}
+
+void Painter::adopt(const TextureKey& load, Prepared prepared) {
+    preparing_.erase(load);
+    if (prepared.density == 0) return;
+    densities(load.first)[static_cast<std::size_t>(load.second[0])] = prepared.density;
+    TextureKey key = load;
+    key.second[1] = prepared.halvings;
+    const auto [place, isNew] = textures_.try_emplace(key);
+    place->second.lastShown = engine_->clock.now();
+    // One that cannot be loaded stays empty, as it would if it were loaded at once.
+    if (isNew && prepared.bitmap) fill(place->second, *prepared.bitmap, std::move(prepared.pixels));
+}
+
 template <class Make>
 const Painter::Cached& Painter::cached(const TextureKey& key, const Make& make) {
     const auto [place, isNew] = textures_.try_emplace(key);
     Cached& entry = place->second;
     entry.lastShown = engine_->clock.now();
     // A bitmap that cannot be made stays in the cache as an empty entry, and is not tried again every frame.
-    if (const Surface bitmap = isNew ? make() : nullptr) {
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        SDL_GetSurfaceBlendMode(bitmap.get(), &blend);
-        entry.opaque = blend == SDL_BLENDMODE_NONE;
-        entry.size = {1.0 * bitmap->w, 1.0 * bitmap->h};
-        if (SDL_Renderer* renderer = compositor_.renderer()) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer, bitmap.get()));
-            if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-        } else {
-            entry.pixels = toPixels(*bitmap, entry.opaque);
-        }
-    }
+    if (const Surface bitmap = isNew ? make() : nullptr) fill(entry, *bitmap, nullptr);
     return entry;
+}
+
+void Painter::fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels) {
+    entry.opaque = isOpaque(bitmap);
+    entry.size = {1.0 * bitmap.w, 1.0 * bitmap.h};
+    if (SDL_Renderer* renderer = compositor_.renderer()) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer, &bitmap));
+        if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    } else {
+        entry.pixels = pixels ? std::move(pixels) : toPixels(bitmap, entry.opaque);
+    }
 }
 
 bool Painter::isOnScreen(Size size, const Transform& at) const {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/background.h"
 #include "platform/compositor.h"
 #include "platform/sdl.h"
 #include "platform/system_font.h"
@@ -15,8 +19,9 @@
 namespace plinkadoo {
 
 /// Draws an engine with a graphics card's renderer, or with the CPU on a bitmap in memory. A picture is made ready
-/// when it first shows, and let go once it has not shown for a while.
-class Painter : private Canvas {
+/// when it first shows, or decoded in the background before then when a scene is readied, and let go once it has not
+/// shown for a while.
+class Painter : private Canvas, public Preloader {
 public:
     Painter(SDL_Renderer& renderer, SystemFont& font) : font_(font), compositor_(renderer) {}
     /// `screen` gives the bitmap for each frame, since a window's changes with its size.
@@ -28,6 +33,9 @@ public:
     void redrawAll() { compositor_.forget(); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
+    /// Makes what `content` shows ready for the screen of the last frame painted: its pictures in the background, its
+    /// shapes and texts at once. Before the first frame nothing is known of the screen, and all is ready.
+    bool ready(const Group& content) override;
 
 private:
     /// A file name or a text, and whatever numbers decide how its bitmap looks.
@@ -41,6 +49,9 @@ private:
         Frames lastShown{0};
     };
 
+    class Readier;
+    class Keeper;
+
     void drawPicture(const Picture& picture, const Brush& brush, const Transform& at) override;
     void drawRect(Size size, const RectStyle& style, const Transform& at) override;
     void drawText(const std::string& text, const TextStyle& style, const Transform& at) override;
@@ -51,12 +62,40 @@ private:
         Surface bitmap;
         double density = 1;
     };
-    /// From the sharpest of the variants that exists, else from the plain file.
-    LoadedPicture loadPicture(const Picture& picture, const std::optional<Bounds>& region,
-                              std::span<const PictureVariant> variants) const;
+    /// From the sharpest of the variants that exists, else from the plain file. `path` is the plain file's, `width` the
+    /// picture's in content units.
+    static LoadedPicture loadPicture(const std::filesystem::path& path, double width,
+                                     const std::optional<Bounds>& region, std::span<const PictureVariant> variants);
+    /// A picture decoded in the background: without a bitmap if it cannot be loaded.
+    struct Prepared {
+        Surface bitmap;
+        /// Without a graphics card.
+        Pixels pixels;
+        double density = 0;
+        int halvings = 0;
+    };
+    /// The variants that may show a picture drawn so, the sharpest first, and how many pixels a content unit covers.
+    struct Choice {
+        std::span<const PictureVariant> variants;
+        std::size_t variant = 0;
+        double shown = 1;
+    };
+    Choice choose(const Transform& at) const;
+    /// The key of a picture's texture; halvings of -1 name its loading, whatever it is halved to.
+    static TextureKey pictureKey(const Picture& picture, const Brush& brush, std::size_t variant, int halvings);
+    /// Where the texture's halving is known already.
+    std::optional<TextureKey> knownKey(const Picture& picture, const Brush& brush, const Transform& at);
+    static TextureKey rectKey(Size size, const RectStyle& style);
+    static TextureKey textKey(const std::string& text, const TextStyle& style);
+    /// Asks for the picture in the background unless it is ready, and says whether it is.
+    bool prepare(const Picture& picture, const Brush& brush, const Transform& at);
+    /// Takes a picture from the background, where it was asked for by `load`.
+    void adopt(const TextureKey& load, Prepared prepared);
+    std::vector<double>& densities(const std::string& file);
     /// `make` gives the bitmap if there is none yet. A template, so that the frames of a still screen ask no memory.
     template <class Make>
     const Cached& cached(const TextureKey& key, const Make& make);
+    void fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels);
     bool isOnScreen(Size size, const Transform& at) const;
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
     /// Shows a bitmap that was made for the screen's own resolution.
@@ -68,6 +107,10 @@ private:
     std::map<TextureKey, Cached> textures_;
     /// By file, then by the sharpest variant allowed; 0 until it is known.
     std::map<std::string, std::vector<double>> densities_;
+    /// The pictures asked of the background and not taken yet, by their loading's key.
+    std::set<TextureKey> preparing_;
+    /// Its work holds copies of all that it uses.
+    Background<TextureKey, Prepared> background_;
 
     // Of the frame being painted.
     const Engine* engine_ = nullptr;

@@ -35,6 +35,8 @@ public:
     void show(const Engine& engine);
     /// The window's own keys: F11 fills the screen, letterboxed, or gives the window back its place.
     void handleWindowKey(const SDL_KeyboardEvent& key);
+    /// Readies a scene for the screen before it shows, decoding its pictures while the frames go on.
+    Preloader& preloader() { return painter_; }
 
     SystemFont font;
     OpenAlSpeaker speaker;

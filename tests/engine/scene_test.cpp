@@ -58,5 +58,42 @@ TEST_F(Scenes, AChangeDuringAChangeOrFromInsideABuildIsIgnored) {
     EXPECT_EQ(roots().size(), 1);
 }
 
+/// Ready once it has been asked so many times.
+struct SlowPreloader : Preloader {
+    explicit SlowPreloader(int readyAt) : readyAt(readyAt) {}
+    bool ready(const Group&) override { return ++asks >= readyAt; }
+
+    int readyAt;
+    int asks = 0;
+};
+
+TEST_F(Scenes, TheCrossfadeWaitsWhileTheNewSceneIsReadiedAndTheOldOneGoesOn) {
+    struct Case {
+        int readyAt;
+        int framesWaited;
+    };
+    // Asked as the scene is built, then once a frame; at most half a second.
+    for (const auto [readyAt, framesWaited] : {Case{1, 0}, Case{6, 5}, Case{1000, 15}}) {
+        SCOPED_TRACE(readyAt);
+        engine.scenes.change("one");
+        runFrames(30);
+        SlowPreloader preloader{readyAt};
+        engine.scenes.preloadWith(&preloader);
+        engine.scenes.change("two");
+        runFrames(framesWaited);
+        EXPECT_DOUBLE_EQ(roots().front()->alpha, 1);
+        EXPECT_DOUBLE_EQ(roots().back()->alpha, 0);
+        EXPECT_TRUE(engine.scenes.isChanging());
+
+        runFrames(15);
+        EXPECT_DOUBLE_EQ(roots().back()->alpha, 0.5);
+        runFrames(15);
+        EXPECT_FALSE(engine.scenes.isChanging());
+        EXPECT_EQ(roots().size(), 1);
+        EXPECT_EQ(preloader.asks, std::min(readyAt, 15));
+        engine.scenes.preloadWith(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace plinkadoo

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -203,6 +204,71 @@ TEST_F(Painting, PicksTheVariantByTheSizeAtWhichThePictureIsDrawn) {
         EXPECT_EQ(colorAt(screen, static_cast<int>(screen.width / 2), static_cast<int>(screen.height / 2)), seen)
             << screen.width << " " << scale;
     }
+}
+
+TEST_F(Painting, AReadiedGroupIsDecodedInTheBackgroundAndDrawnAsIfLoadedAtOnce) {
+    putPicture("card.png", red);
+    putPicture("card@2x.png", green);
+    putHalves("halves.png", 40, 20);
+    const auto build = [&](double alpha) -> Group& {
+        Group& scene = engine.stage().addGroup({.alpha = alpha});
+        scene.addImage({"card.png", {32, 48}}, {.position = {100, 100}, .scale = 2});
+        scene.add<Sprite>(
+            {.position = {200, 300}, .scale = 4},
+            SpriteSet{}.addFrames(
+                {"halves.png",
+                 {.frames = {{.textureRect = {20, 0, 20, 20}, .spriteSourceSize = {20, 20}, .spriteTrimmed = false}},
+                  .sheet = {40, 20}}},
+                {1}));
+        return scene;
+    };
+    Offscreen atOnce{{320, 480}, font};
+    Group& shown = build(1);
+    atOnce.paint(engine);
+    shown.remove();
+
+    // Drawn as soon as asked, and again once the background is done with all of it.
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits);
+        Offscreen readied{{320, 480}, font};
+        readied.paint(engine);
+        Group& scene = build(0);
+        EXPECT_FALSE(readied.preloader().ready(scene));
+        for (int asks = 0; waits && !readied.preloader().ready(scene); ++asks) {
+            ASSERT_LT(asks, 1000);
+            std::this_thread::sleep_for(1ms);
+        }
+        scene.alpha = 1;
+        readied.paint(engine);
+        for (const auto [x, y] : {SDL_Point{100, 100}, {60, 100}, {190, 300}, {230, 300}, {10, 10}}) {
+            EXPECT_EQ(readied.pixel(x, y), atOnce.pixel(x, y)) << x << " " << y;
+        }
+        EXPECT_EQ(readied.pixel(100, 100), green);
+        scene.remove();
+    }
+}
+
+TEST_F(Painting, APictureFadedOutForAWhileIsKeptButOneThatLeftIsLetGo) {
+    putPicture("card.png", red);
+    putPicture("other.png", green);
+    Image& card = engine.stage().addImage({"card.png", {32, 48}}, {.position = {100, 100}});
+    Image& other = engine.stage().addImage({"other.png", {32, 48}}, {.position = {200, 100}});
+    Offscreen offscreen{{320, 480}, font};
+    offscreen.paint(engine);
+    card.alpha = 0;
+    other.remove();
+    // Long after either showed, with their files gone, only the one still held shows again.
+    for (int frame = 0; frame < 20 * 30; ++frame) {
+        runFrames(1);
+        offscreen.paint(engine);
+    }
+    std::filesystem::remove(folder / "card.png");
+    std::filesystem::remove(folder / "other.png");
+    card.alpha = 1;
+    engine.stage().addImage({"other.png", {32, 48}}, {.position = {200, 100}});
+    offscreen.paint(engine);
+    EXPECT_EQ(offscreen.pixel(100, 100), red);
+    EXPECT_EQ(offscreen.pixel(200, 100), black);
 }
 
 TEST_F(Painting, CutsASheetsFrameWhateverPixelsItsFileHas) {

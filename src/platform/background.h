@@ -1,0 +1,103 @@
+#pragma once
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <utility>
+
+#include <sched.h>
+
+namespace plinkadoo {
+
+/// Does work by its key, one piece at a time, on a thread of the lowest priority: it runs only while the process's
+/// other threads wait, so that the frames shown meanwhile keep their pace even on a single core.
+template <class Key, class Result>
+class Background {
+public:
+    using Work = std::function<Result()>;
+
+    Background() = default;
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    /// Does nothing for work that is asked for already, or done and not yet taken.
+    void ask(const Key& key, Work work) {
+        const std::lock_guard lock{mutex_};
+        if (running_ == key || done_.contains(key) || std::ranges::any_of(queue_, isFor(key))) return;
+        queue_.emplace_back(key, std::move(work));
+        asked_.notify_one();
+    }
+
+    /// Work that has not begun is done here and now; work that has begun is waited for. Nothing for work that was not
+    /// asked for.
+    std::optional<Result> finish(const Key& key) {
+        std::unique_lock lock{mutex_};
+        if (const auto queued = std::ranges::find_if(queue_, isFor(key)); queued != queue_.end()) {
+            Work work = std::move(queued->second);
+            queue_.erase(queued);
+            lock.unlock();
+            return run(work);
+        }
+        finished_.wait(lock, [&] { return running_ != key; });
+        const auto done = done_.find(key);
+        if (done == done_.end()) return std::nullopt;
+        std::optional<Result> result{std::move(done->second)};
+        done_.erase(done);
+        return result;
+    }
+
+    /// All that is done, taken.
+    std::map<Key, Result> takeDone() {
+        const std::lock_guard lock{mutex_};
+        return std::exchange(done_, {});
+    }
+
+private:
+    static auto isFor(const Key& key) {
+        return [&key](const auto& queued) { return queued.first == key; };
+    }
+
+    /// Work that fails gives what a result is without it.
+    static Result run(const Work& work) {
+        try {
+            return work();
+        } catch (...) {
+            return Result{};
+        }
+    }
+
+    void serve(const std::stop_token& stop) {
+        sched_param lowest{};
+        // Where the system refuses, it runs at the normal priority.
+        static_cast<void>(::sched_setscheduler(0, SCHED_IDLE, &lowest));
+        std::unique_lock lock{mutex_};
+        while (asked_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+            auto [key, work] = std::move(queue_.front());
+            queue_.pop_front();
+            running_ = key;
+            lock.unlock();
+            Result result = run(work);
+            lock.lock();
+            done_.insert_or_assign(key, std::move(result));
+            running_.reset();
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any asked_;
+    std::condition_variable finished_;
+    std::deque<std::pair<Key, Work>> queue_;
+    std::optional<Key> running_;
+    std::map<Key, Result> done_;
+    /// Last, so that it stops before what it uses goes.
+    std::jthread thread_{[this](const std::stop_token& stop) { serve(stop); }};
+};
+
+}  // namespace plinkadoo
