@@ -13,6 +13,8 @@
 
 #include <sched.h>
 
+#include "platform/sdl.h"
+
 namespace plinkadoo {
 
 /// Does work by its key, one piece at a time, on a thread of the lowest priority: it runs only while the process's
@@ -88,6 +90,9 @@ private:
             running_.reset();
             finished_.notify_all();
         }
+        // What SDL keeps for this thread, such as the reason for a file that would not load, goes only when asked.
+        lock.unlock();
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
