@@ -129,7 +129,8 @@ std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
 
 void Painter::drawPicture(const Picture& picture, const Brush& brush, const Transform& at) {
     if (!isOnScreen(picture.size, at)) return;
-    const auto [variants, choice, shown] = choose(at);
+    const Choice chosen = choose(at);
+    const std::size_t choice = chosen.variant;
     // A picture that the background is decoding is waited for, not loaded twice.
     if (!preparing_.empty()) {
         const TextureKey load = pictureKey(picture, brush, choice, -1);
@@ -140,13 +141,13 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
     double& density = densities(picture.file)[choice];
     LoadedPicture first;
     const auto load = [&] {
-        return loadPicture(engine_->resources.path(picture.file), picture.size.width, brush.region, variants);
+        return loadPicture(engine_->resources.path(picture.file), picture.size.width, brush.region, chosen.variants);
     };
     if (density == 0) {
         first = load();
         density = first.density;
     }
-    const int halvings = halvingsFor(density / shown);
+    const int halvings = halvingsFor(density / chosen.shown);
     const Cached& image = cached(pictureKey(picture, brush, choice, halvings), [&] {
         if (!first.bitmap) first = load();
         return shrunk(std::move(first.bitmap), halvings);
@@ -254,18 +255,20 @@ bool Painter::ready(const Group& content) {
 bool Painter::prepare(const Picture& picture, const Brush& brush, const Transform& at) {
     if (!isOnScreen(picture.size, at)) return true;
     if (const auto key = knownKey(picture, brush, at); key && textures_.contains(*key)) return true;
-    const auto [variants, choice, shown] = choose(at);
-    const TextureKey load = pictureKey(picture, brush, choice, -1);
+    const Choice chosen = choose(at);
+    const TextureKey load = pictureKey(picture, brush, chosen.variant, -1);
     if (preparing_.insert(load).second) {
-        background_.ask(load, [path = engine_->resources.path(picture.file), width = picture.size.width,
-                               region = brush.region, variants = std::vector(variants.begin(), variants.end()), shown,
-                               software = compositor_.isSoftware()] {
-            LoadedPicture loaded = loadPicture(path, width, region, variants);
-            Prepared prepared{.density = loaded.density, .halvings = halvingsFor(loaded.density / shown)};
-            prepared.bitmap = shrunk(std::move(loaded.bitmap), prepared.halvings);
-            if (software && prepared.bitmap) prepared.pixels = toPixels(*prepared.bitmap, isOpaque(*prepared.bitmap));
-            return prepared;
-        });
+        background_.ask(
+            load, [path = engine_->resources.path(picture.file), width = picture.size.width, region = brush.region,
+                   variants = std::vector(chosen.variants.begin(), chosen.variants.end()), shown = chosen.shown,
+                   software = compositor_.isSoftware()] {
+                LoadedPicture loaded = loadPicture(path, width, region, variants);
+                Prepared prepared{.density = loaded.density, .halvings = halvingsFor(loaded.density / shown)};
+                prepared.bitmap = shrunk(std::move(loaded.bitmap), prepared.halvings);
+                if (software && prepared.bitmap)
+                    prepared.pixels = toPixels(*prepared.bitmap, isOpaque(*prepared.bitmap));
+                return prepared;
+            });
     }
     return false;
 }
