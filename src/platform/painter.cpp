@@ -118,8 +118,10 @@ std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
     if (SDL_IntersectRect(&screen, &drawable, &clip_)) engine.draw(*this);
     std::vector<SDL_Rect> changed = compositor_.draw(std::exchange(stamps_, {}), clip_);
 
+    // Once a second at most, since what the tree holds is found by walking all of it.
     const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
-    if (std::ranges::any_of(textures_, unshown)) {
+    if (engine.clock.now() >= nextLetGo_ && std::ranges::any_of(textures_, unshown)) {
+        nextLetGo_ = engine.clock.now() + std::chrono::ceil<Frames>(1s);
         Keeper keeper{*this};
         engine.draw(keeper);
         if (std::erase_if(textures_, unshown) > 0) returnFreedMemory();

@@ -107,6 +107,8 @@ private:
     std::map<TextureKey, Cached> textures_;
     /// By file, then by the sharpest variant allowed; 0 until it is known.
     std::map<std::string, std::vector<double>> densities_;
+    /// When textures that have not shown for a while may next be let go.
+    Frames nextLetGo_{0};
     /// The pictures asked of the background and not taken yet, by their loading's key.
     std::set<TextureKey> preparing_;
     /// Its work holds copies of all that it uses.
