@@ -20,15 +20,12 @@ void SceneManager::change(const std::string& name) {
     current_.scene = builder->second();
     current_.scene->root.alpha = 0;
     if (!preloader_) return fadeOver();
-    if (preloader_->ready(current_.scene->root)) {
-        endChangeAfterCrossfade();
-        return fadeOver();
-    }
     const auto begin = [this] {
         waiting_.end();
         endChangeAfterCrossfade();
         fadeOver();
     };
+    if (preloader_->ready(current_.scene->root)) return begin();
     waiting_.everyFrame([this, begin] {
         if (preloader_->ready(current_.scene->root)) begin();
     });

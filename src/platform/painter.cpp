@@ -83,7 +83,7 @@ public:
 
     bool drawsFadedOut() const override { return true; }
     void drawPicture(const Picture& picture, const Brush& brush, const Transform& at) override {
-        if (const auto key = painter_.knownKey(picture, brush, at)) keep(*key);
+        if (const auto key = painter_.knownKey(picture, brush, painter_.choose(at))) keep(*key);
     }
     void drawRect(Size size, const RectStyle& style, const Transform& /*at*/) override { keep(rectKey(size, style)); }
     void drawText(const std::string& text, const TextStyle& style, const Transform& /*at*/) override {
@@ -141,18 +141,18 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
 
     // How many pixels a variant has to the unit is learnt from its first load, which then makes the texture.
     double& density = densities(picture.file)[choice];
-    LoadedPicture first;
+    Prepared first;
     const auto load = [&] {
-        return loadPicture(engine_->resources.path(picture.file), picture.size.width, brush.region, chosen.variants);
+        return decode(engine_->resources.path(picture.file), picture.size.width, brush.region, chosen.variants,
+                      chosen.shown, false);
     };
     if (density == 0) {
         first = load();
         density = first.density;
     }
-    const int halvings = halvingsFor(density / chosen.shown);
-    const Cached& image = cached(pictureKey(picture, brush, choice, halvings), [&] {
+    const Cached& image = cached(pictureKey(picture, brush, choice, halvingsFor(density / chosen.shown)), [&] {
         if (!first.bitmap) first = load();
-        return shrunk(std::move(first.bitmap), halvings);
+        return std::move(first.bitmap);
     });
     // The software renderer cuts fractions of a pixel off, so it is given rounded places.
     copy(image, pixelRect(picture.size, at, compositor_.isSoftware()), brush, at);
@@ -203,6 +203,15 @@ Painter::LoadedPicture Painter::loadPicture(const std::filesystem::path& path, d
     return load("");
 }
 
+Painter::Prepared Painter::decode(const std::filesystem::path& path, double width, const std::optional<Bounds>& region,
+                                  std::span<const PictureVariant> variants, double shown, bool software) {
+    LoadedPicture loaded = loadPicture(path, width, region, variants);
+    Prepared prepared{.density = loaded.density, .halvings = halvingsFor(loaded.density / shown)};
+    prepared.bitmap = shrunk(std::move(loaded.bitmap), prepared.halvings);
+    if (software && prepared.bitmap) prepared.pixels = toPixels(*prepared.bitmap, isOpaque(*prepared.bitmap));
+    return prepared;
+}
+
 Painter::Choice Painter::choose(const Transform& at) const {
     const double shown = toPixels_.scale.x * std::max(std::abs(at.scale.x), std::abs(at.scale.y));
     const std::span<const PictureVariant> variants = engine_->content.variants;
@@ -228,11 +237,10 @@ Painter::TextureKey Painter::textKey(const std::string& text, const TextStyle& s
     return {text, {-1, style.font.size, style.font.bold ? 1.0 : 0.0, style.wrapWidth}};
 }
 
-std::optional<Painter::TextureKey> Painter::knownKey(const Picture& picture, const Brush& brush, const Transform& at) {
-    const auto [variants, choice, shown] = choose(at);
-    const double density = densities(picture.file)[choice];
+std::optional<Painter::TextureKey> Painter::knownKey(const Picture& picture, const Brush& brush, const Choice& chosen) {
+    const double density = densities(picture.file)[chosen.variant];
     if (density == 0) return std::nullopt;
-    return pictureKey(picture, brush, choice, halvingsFor(density / shown));
+    return pictureKey(picture, brush, chosen.variant, halvingsFor(density / chosen.shown));
 }
 
 std::vector<double>& Painter::densities(const std::string& file) {
@@ -248,29 +256,23 @@ bool Painter::ready(const Group& content) {
     Transform at = content.drawnTransform();
     at.alpha = 1;
     Readier readier{*this};
-    const std::vector<Stamp> drawing = std::exchange(stamps_, {});
+    std::vector<Stamp> drawing = std::exchange(stamps_, {});
     for (const auto& child : content.children()) child->draw(readier, at);
-    stamps_ = drawing;
+    stamps_ = std::move(drawing);
     return readier.ready;
 }
 
 bool Painter::prepare(const Picture& picture, const Brush& brush, const Transform& at) {
     if (!isOnScreen(picture.size, at)) return true;
-    if (const auto key = knownKey(picture, brush, at); key && textures_.contains(*key)) return true;
     const Choice chosen = choose(at);
+    if (const auto key = knownKey(picture, brush, chosen); key && textures_.contains(*key)) return true;
     const TextureKey load = pictureKey(picture, brush, chosen.variant, -1);
     if (preparing_.insert(load).second) {
         background_.ask(
-            load, [path = engine_->resources.path(picture.file), width = picture.size.width, region = brush.region,
-                   variants = std::vector(chosen.variants.begin(), chosen.variants.end()), shown = chosen.shown,
-                   software = compositor_.isSoftware()] {
-                LoadedPicture loaded = loadPicture(path, width, region, variants);
-                Prepared prepared{.density = loaded.density, .halvings = halvingsFor(loaded.density / shown)};
-                prepared.bitmap = shrunk(std::move(loaded.bitmap), prepared.halvings);
-                if (software && prepared.bitmap)
-                    prepared.pixels = toPixels(*prepared.bitmap, isOpaque(*prepared.bitmap));
-                return prepared;
-            });
+            load,
+            [path = engine_->resources.path(picture.file), width = picture.size.width, region = brush.region,
+             variants = std::vector(chosen.variants.begin(), chosen.variants.end()), shown = chosen.shown,
+             software = compositor_.isSoftware()] { return decode(path, width, region, variants, shown, software); });
     }
     return false;
 }

@@ -74,6 +74,10 @@ private:
         double density = 0;
         int halvings = 0;
     };
+    /// Loads, halves for `shown` pixels to the unit and, for the CPU, converts: the work of the background, or of the
+    /// frame that first shows the picture.
+    static Prepared decode(const std::filesystem::path& path, double width, const std::optional<Bounds>& region,
+                           std::span<const PictureVariant> variants, double shown, bool software);
     /// The variants that may show a picture drawn so, the sharpest first, and how many pixels a content unit covers.
     struct Choice {
         std::span<const PictureVariant> variants;
@@ -84,7 +88,7 @@ private:
     /// The key of a picture's texture; halvings of -1 name its loading, whatever it is halved to.
     static TextureKey pictureKey(const Picture& picture, const Brush& brush, std::size_t variant, int halvings);
     /// Where the texture's halving is known already.
-    std::optional<TextureKey> knownKey(const Picture& picture, const Brush& brush, const Transform& at);
+    std::optional<TextureKey> knownKey(const Picture& picture, const Brush& brush, const Choice& chosen);
     static TextureKey rectKey(Size size, const RectStyle& style);
     static TextureKey textKey(const std::string& text, const TextStyle& style);
     /// Asks for the picture in the background unless it is ready, and says whether it is.
