@@ -126,10 +126,10 @@ class Desktop(contextlib.ExitStack):
         self.sound.set_process_callback(self.play_and_record)
         self.sound.activate()
         # An app that found a restarted server before these ports were there plays and listens unheard.
-        for port in self.sound.get_ports(is_audio=True):
-            if not port.name.startswith(f"{self.sound.name}:"):
-                with contextlib.suppress(jack.JackError):
-                    self.sound.connect(*(port, self.speaker) if port.is_output else (self.microphone, port))
+        (others,) = wait_for("a list of the ports", self.other_ports)
+        for port in others:
+            with contextlib.suppress(jack.JackError):
+                self.sound.connect(*(port, self.speaker) if port.is_output else (self.microphone, port))
 
         # ALSA, which the app's OpenAL is told to use, reaches the server through a plugin.
         ports = f'playback_ports.0 "{self.speaker.name}"; capture_ports.0 "{self.microphone.name}"'
@@ -137,6 +137,15 @@ class Desktop(contextlib.ExitStack):
         plugin = f'pcm_type.jack {{ lib "{JACK_PLUGIN}" }}\n' if JACK_PLUGIN.exists() else ""
         devices.write_text(f"{plugin}pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
         self.env["ALSA_CONFIG_PATH"] = str(devices)
+
+    def other_ports(self):
+        """The audio ports of other clients, or None while one of them went between listing and reading it."""
+        try:
+            ports = self.sound.get_ports(is_audio=True)
+        except jack.JackError:
+            return None
+        # In a tuple, so that finding none is still found.
+        return ([port for port in ports if not port.name.startswith(f"{self.sound.name}:")],)
 
     def stop_sound(self):
         """Ends the sound server at once, as a crash does. start_sound starts it again."""

@@ -250,7 +250,11 @@ class EndToEnd(unittest.TestCase):
         icons = {file.parts[-3]: file for file in prefix.glob(f"share/icons/hicolor/*/apps/{icon}.*")}
         self.assertEqual(icons.keys(), {"48x48", "64x64", "128x128", "256x256", "512x512", "scalable"})
         for size, file in icons.items():
-            self.assertEqual(size, "scalable" if file.suffix == ".svg" else "x".join(map(str, Image.open(file).size)))
+            if file.suffix != ".svg":
+                with Image.open(file) as image:
+                    self.assertEqual(size, "x".join(map(str, image.size)))
+            else:
+                self.assertEqual(size, "scalable")
         self.assert_refuses_to_start(program, "no display")
 
         # There is no sound server, and a file is in the way of the documents folder. Full screen is two pixels a unit.
