@@ -126,8 +126,9 @@ class Desktop(contextlib.ExitStack):
         self.sound.set_process_callback(self.play_and_record)
         self.sound.activate()
         # An app that found a restarted server before these ports were there plays and listens unheard.
-        (others,) = wait_for("a list of the ports", self.other_ports)
-        for port in others:
+        for port in self.listing(lambda: self.sound.get_ports(is_audio=True)):
+            if port.name.startswith(f"{self.sound.name}:"):
+                continue
             with contextlib.suppress(jack.JackError):
                 self.sound.connect(*(port, self.speaker) if port.is_output else (self.microphone, port))
 
@@ -138,14 +139,17 @@ class Desktop(contextlib.ExitStack):
         devices.write_text(f"{plugin}pcm.ports {{ type jack; {ports} }}\npcm.!default {{ type plug; slave.pcm ports }}\n")
         self.env["ALSA_CONFIG_PATH"] = str(devices)
 
-    def other_ports(self):
-        """The audio ports of other clients, or None while one of them went between listing and reading it."""
-        try:
-            ports = self.sound.get_ports(is_audio=True)
-        except jack.JackError:
-            return None
-        # In a tuple, so that finding none is still found.
-        return ([port for port in ports if not port.name.startswith(f"{self.sound.name}:")],)
+    def listing(self, read):
+        """What read lists, read again while one of its ports went between being listed and being read."""
+
+        def attempt():
+            try:
+                # In a tuple, so that an empty list is still found.
+                return (read(),)
+            except jack.JackError:
+                return None
+
+        return wait_for("a list of ports", attempt)[0]
 
     def stop_sound(self):
         """Ends the sound server at once, as a crash does. start_sound starts it again."""
@@ -177,7 +181,7 @@ class Desktop(contextlib.ExitStack):
         wait_for("the end of the speech", lambda: voice[1] == len(voice[0]))
 
     def microphone_is_open(self):
-        return bool(self.sound.get_all_connections(self.microphone))
+        return bool(self.listing(lambda: self.sound.get_all_connections(self.microphone)))
 
 
 def stop(process):
