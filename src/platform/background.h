@@ -17,8 +17,8 @@
 
 namespace plinkadoo {
 
-/// Does work by its key, one piece at a time, on a thread of the lowest priority: it runs only while the process's
-/// other threads wait, so that the frames shown meanwhile keep their pace even on a single core.
+/// Does work by its key, one piece at a time, on a thread of the lowest priority: it runs only where a core has nothing
+/// else to do, so that the frames shown meanwhile keep their pace even on a single core.
 template <class Key, class Result>
 class Background {
 public:
@@ -31,27 +31,33 @@ public:
     /// Does nothing for work that is asked for already, or done and not yet taken.
     void ask(const Key& key, Work work) {
         const std::lock_guard lock{mutex_};
-        if (running_ == key || done_.contains(key) || std::ranges::any_of(queue_, isFor(key))) return;
+        if ((running_ && running_->first == key) || done_.contains(key) || std::ranges::any_of(queue_, isFor(key)))
+            return;
         queue_.emplace_back(key, std::move(work));
         asked_.notify_one();
     }
 
-    /// Work that has not begun is done here and now; work that has begun is waited for. Nothing for work that was not
-    /// asked for.
+    /// Work that is not done yet is done here and now, even where it has begun: the thread may wait long for its turn
+    /// behind other programs, and is not waited for. Nothing for work that was not asked for.
     std::optional<Result> finish(const Key& key) {
         std::unique_lock lock{mutex_};
-        if (const auto queued = std::ranges::find_if(queue_, isFor(key)); queued != queue_.end()) {
-            Work work = std::move(queued->second);
-            queue_.erase(queued);
-            lock.unlock();
-            return run(work);
+        if (const auto done = done_.find(key); done != done_.end()) {
+            std::optional<Result> result{std::move(done->second)};
+            done_.erase(done);
+            return result;
         }
-        finished_.wait(lock, [&] { return running_ != key; });
-        const auto done = done_.find(key);
-        if (done == done_.end()) return std::nullopt;
-        std::optional<Result> result{std::move(done->second)};
-        done_.erase(done);
-        return result;
+        Work work;
+        if (const auto queued = std::ranges::find_if(queue_, isFor(key)); queued != queue_.end()) {
+            work = std::move(queued->second);
+            queue_.erase(queued);
+        } else if (running_ && running_->first == key) {
+            work = running_->second;
+            overtaken_ = true;
+        } else {
+            return std::nullopt;
+        }
+        lock.unlock();
+        return run(work);
     }
 
     /// All that is done, taken.
@@ -80,15 +86,15 @@ private:
         static_cast<void>(::sched_setscheduler(0, SCHED_IDLE, &lowest));
         std::unique_lock lock{mutex_};
         while (asked_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-            auto [key, work] = std::move(queue_.front());
+            // A copy stays queued as running, for a frame that needs the result before this is done.
+            running_ = std::move(queue_.front());
             queue_.pop_front();
-            running_ = key;
+            const auto [key, work] = *running_;
             lock.unlock();
             Result result = run(work);
             lock.lock();
-            done_.insert_or_assign(key, std::move(result));
+            if (!std::exchange(overtaken_, false)) done_.insert_or_assign(key, std::move(result));
             running_.reset();
-            finished_.notify_all();
         }
         // What SDL keeps for this thread, such as the reason for a file that would not load, goes only when asked.
         lock.unlock();
@@ -97,9 +103,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable_any asked_;
-    std::condition_variable finished_;
     std::deque<std::pair<Key, Work>> queue_;
-    std::optional<Key> running_;
+    std::optional<std::pair<Key, Work>> running_;
+    /// Whether what is running was done meanwhile by a frame that needed it, so that its result is not kept twice.
+    bool overtaken_ = false;
     std::map<Key, Result> done_;
     /// Last, so that it stops before what it uses goes.
     std::jthread thread_{[this](const std::stop_token& stop) { serve(stop); }};

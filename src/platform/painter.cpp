@@ -133,7 +133,7 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
     if (!isOnScreen(picture.size, at)) return;
     const Choice chosen = choose(at);
     const std::size_t choice = chosen.variant;
-    // A picture that the background is decoding is waited for, not loaded twice.
+    // A picture asked of the background is taken from it, or decoded here if the background is not done with it.
     if (!preparing_.empty()) {
         const TextureKey load = pictureKey(picture, brush, choice, -1);
         if (preparing_.contains(load)) adopt(load, background_.finish(load).value_or(Prepared{}));
