@@ -166,7 +166,7 @@ BELOW_SPEECH = {
     bulldozer: 8,
     fireworks_launch: 14,
     fireworks_explode: 13,
-    applause: 7,
+    applause: 12,
 }
 
 

@@ -21,6 +21,11 @@ VOWELS = set("aeiouæɐɑɒɔəɚɛɜɝɪʊʌᵻɨ")
 LENGTH_MARKS = set("ːˈˌ")
 # The voice draws these out into a long hiss, and pauses long between words.
 SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
+# The voiced sibilants that the voice hisses, before a vowel: how much softer their hiss is (dB), how far their hum is
+# under the vowel (dB), and how much of their length is kept.
+SIBILANTS = {"z": (-10, 6, 0.7), "ʒ": (-6, 8, 1)}
+# Seconds of hum before a voiced sibilant's hiss.
+LEAD = 0.05
 
 
 def model(name):
@@ -62,6 +67,49 @@ def livelier(audio, rate, spread, semitones):
     return call(manipulation, "Get resynthesis (overlap-add)").values[0][: len(audio)]
 
 
+def voiced(audio, rate, sibilants):
+    """The audio with its voiced sibilants given back their voice. Each is (first, last, phone): the span of samples
+    that the phone's length gives.
+
+    The voice hisses "z" and the "zh" of "j" without the vocal folds, so that they pass for "s" and "ch". Each is said
+    over a hum of the pitch of the vowel after it, which also leads in for a moment, with its hiss softer and beating
+    with the hum. The hiss comes up to a tenth of a second before the span, after any burst that opens it; it ends
+    where the vowel's voice begins.
+    """
+    pitch = parselmouth.Sound(audio.astype(np.float64), rate).to_pitch_ac(time_step=0.005, pitch_floor=60)
+    step = rate // 200
+    power = np.abs(np.fft.rfft(audio[: len(audio) // step * step].reshape(-1, step), axis=1)) ** 2
+    highs = power[:, len(power[0]) * 3000 // (rate // 2) :].sum(1) / power.sum(1)
+    pieces = []
+    for first, last, phone in reversed(sibilants):
+        hissing = [frame for frame in range(max(first - rate // 10, 0) // step, last // step) if highs[frame] > 0.5]
+        times = range(last, last + rate // 5, step)
+        voice = [time for time in times if np.isfinite(pitch.get_value_at_time(time / rate))]
+        if not hissing or not voice:
+            continue
+        begin = next(frame for frame in range(hissing[0], -1, -1) if frame == 0 or highs[frame - 1] < 0.25) * step
+        end = voice[0]
+        hiss, hum, kept = SIBILANTS[phone]
+        hertz = np.nanmedian([pitch.get_value_at_time(end / rate + offset) for offset in np.arange(0.01, 0.08, 0.005)])
+        time = np.arange(-round(LEAD * rate), end - begin) / rate
+        tone = (np.sin(2 * np.pi * hertz * time) + 0.3 * np.sin(4 * np.pi * hertz * time)) / np.sqrt(0.545)
+        sound = np.sqrt(np.mean(audio[end : end + rate // 10] ** 2)) * gain(-hum) * tone
+        sound *= np.minimum((time - time[0]) / 0.015, 1) ** 2
+        beat = (1 + 0.8 * np.sin(2 * np.pi * hertz * time[time >= 0])) / 1.4
+        sound[time >= 0] += audio[begin:end] * gain(hiss) * beat
+        # Its middle goes, so that it still opens with the lead and closes into the vowel.
+        cut = round(len(sound) * (1 - kept))
+        middle = len(sound) // 2 - cut // 2
+        sound = np.delete(sound, slice(middle, middle + cut))
+        pieces[:0] = [sound, audio[end:]]
+        audio = audio[:begin]
+    return np.concatenate([audio, *pieces])
+
+
+def gain(decibels):
+    return 10 ** (decibels / 20)
+
+
 def main():
     request = json.load(sys.stdin)
     onnxruntime.set_seed(request["seed"])
@@ -85,7 +133,8 @@ def main():
         # The pad after a phone is the way into the next one: a vowel's, drawn out, would turn into a hiss.
         lengths[2 + 2 * index] = request["vowels"] if nucleus else request["consonants"] * SHORTER.get(phone, 1)
         lengths[3 + 2 * index] = request["consonants"]
-    scales = np.array([voice.config.noise_scale, 1, voice.config.noise_w_scale], np.float32)
+    noise = request.get("noise") or [voice.config.noise_scale, voice.config.noise_w_scale]
+    scales = np.array([noise[0], 1, noise[1]], np.float32)
     audio, frames = voice.session.run(
         None,
         {
@@ -114,7 +163,13 @@ def main():
     # A line that leads into more words ends where the gap before them begins: by the middle of the gap the voice is
     # already on its way into the next sound, and "the (green)" would end in a "g".
     end = starts[2 + 2 * (len(phones) - len(parts[2]) - 1)] if parts[2] else starts[2 + 2 * closing] + margin
-    json.dump({"rate": voice.config.sample_rate, "samples": audio[start:end].tolist(), "phones": phones}, sys.stdout)
+    sibilants = [
+        (starts[2 + 2 * index] - start, starts[4 + 2 * index] - start, phone)
+        for index, (phone, after) in enumerate(zip(phones, phones[1:]))
+        if phone in SIBILANTS and after in VOWELS | LENGTH_MARKS
+    ]
+    audio = voiced(audio[start:end], voice.config.sample_rate, sibilants)
+    json.dump({"rate": voice.config.sample_rate, "samples": audio.tolist(), "phones": phones}, sys.stdout)
 
 
 if __name__ == "__main__":

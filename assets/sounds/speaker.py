@@ -13,12 +13,15 @@ from scipy import signal
 from . import environment
 from .audio import RATE, run
 
-VOICE = "en_US-john-medium"
+VOICE = "en_US-kristin-medium"
 DIALECT = "en-us"  # Of the phones that the voice was taught with.
 PACKAGES = ["piper-tts==1.8.0", "onnx==1.24.0", "onnxruntime==1.32.0", "huggingface-hub==2.8.0", "numpy==2.4.6"]
 PACKAGES += ["praat-parselmouth==0.4.7"]
-# The voice reads aloud, evenly. One talks to a small child with wider rises and falls, and a little higher.
-SPREAD, SEMITONES = 1.6, 2
+# A woman's voice that reads aloud, evenly and low. One talks to a small child with wider rises and falls, and higher.
+SPREAD, SEMITONES = 1.3, 4.5
+# How much the voice varies each phone's sound and its length, or None for the voice's own (0.667 and 0.8): less
+# than its own, it slurs the letters' consonants less.
+NOISE = [0.4, 0.6]
 # The voice makes each take a little differently; this one is ours.
 SEED = 1
 
@@ -30,7 +33,7 @@ def say(words, pronunciation="", vowels=1.0, consonants=1.0):
     The pronunciation, in the voice's phones, replaces as many of the last words that are kept as it has words.
     """
     request = {"voice": VOICE, "dialect": DIALECT, "seed": SEED, "words": words, "pronunciation": pronunciation}
-    request |= {"vowels": vowels, "consonants": consonants, "spread": SPREAD, "semitones": SEMITONES}
+    request |= {"vowels": vowels, "consonants": consonants, "spread": SPREAD, "semitones": SEMITONES, "noise": NOISE}
     engine = Path(__file__).with_name("piper_voice.py")
     reply = json.loads(run(environment.python("voice", PACKAGES), engine, stdin=json.dumps(request).encode()))
     return signal.resample_poly(np.array(reply["samples"]), RATE, reply["rate"])
