@@ -82,7 +82,8 @@ def voiced(audio, rate, sibilants):
     highs = power[:, len(power[0]) * 3000 // (rate // 2) :].sum(1) / power.sum(1)
     pieces = []
     for first, last, phone in reversed(sibilants):
-        hissing = [frame for frame in range(max(first - rate // 10, 0) // step, last // step) if highs[frame] > 0.5]
+        frames = range(max(first - rate // 10, 0) // step, min(last // step, len(highs)))
+        hissing = [frame for frame in frames if highs[frame] > 0.5]
         times = range(last, last + rate // 5, step)
         voice = [time for time in times if np.isfinite(pitch.get_value_at_time(time / rate))]
         if not hissing or not voice:
