@@ -76,6 +76,8 @@ def voiced(audio, rate, sibilants):
     with the hum. The hiss comes up to a tenth of a second before the span, after any burst that opens it; it ends
     where the vowel's voice begins.
     """
+    if not sibilants:
+        return audio
     pitch = parselmouth.Sound(audio.astype(np.float64), rate).to_pitch_ac(time_step=0.005, pitch_floor=60)
     step = rate // 200
     power = np.abs(np.fft.rfft(audio[: len(audio) // step * step].reshape(-1, step), axis=1)) ** 2
