@@ -26,6 +26,8 @@ SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
 SIBILANTS = {"z": (-10, 6, 0.7), "ʒ": (-6, 8, 1)}
 # Seconds of hum before a voiced sibilant's hiss.
 LEAD = 0.05
+# The voiced stops, and the longest time from the burst of one that opens a line to its voice (seconds).
+STOPS, RELEASE = set("bdɡ"), 0.02
 
 
 def model(name):
@@ -67,31 +69,48 @@ def livelier(audio, rate, spread, semitones):
     return call(manipulation, "Get resynthesis (overlap-add)").values[0][: len(audio)]
 
 
-def voiced(audio, rate, sibilants):
-    """The audio with its voiced sibilants given back their voice. Each is (first, last, phone): the span of samples
-    that the phone's length gives.
+def voiced(audio, rate, sounds):
+    """The audio with its voiced sibilants given back their voice, and the breath after its opening voiced stop cut
+    short. Each sound is (first, last, phone): the span of samples that the phone's length gives.
 
     The voice hisses "z" and the "zh" of "j" without the vocal folds, so that they pass for "s" and "ch". Each is said
     over a hum of the pitch of the vowel after it, which also leads in for a moment, with its hiss softer and beating
     with the hum. The hiss comes up to a tenth of a second before the span, after any burst that opens it; it ends
     where the vowel's voice begins.
+
+    A line that opens with "b", "d" or "g" may breathe for as long after the burst as for "p", "t" or "k", and pass
+    for them: the middle of the breath goes.
     """
-    if not sibilants:
+    if not sounds:
         return audio
     pitch = parselmouth.Sound(audio.astype(np.float64), rate).to_pitch_ac(time_step=0.005, pitch_floor=60)
     step = rate // 200
-    power = np.abs(np.fft.rfft(audio[: len(audio) // step * step].reshape(-1, step), axis=1)) ** 2
+    frames = audio[: len(audio) // step * step].reshape(-1, step)
+    power = np.abs(np.fft.rfft(frames, axis=1)) ** 2
     highs = power[:, len(power[0]) * 3000 // (rate // 2) :].sum(1) / power.sum(1)
+    loudness = np.sqrt(np.mean(frames**2, axis=1))
+
+    def voice_after(time):
+        times = range(time, time + rate // 5, step)
+        return next((time for time in times if np.isfinite(pitch.get_value_at_time(time / rate))), None)
+
     pieces = []
-    for first, last, phone in reversed(sibilants):
-        frames = range(max(first - rate // 10, 0) // step, min(last // step, len(highs)))
-        hissing = [frame for frame in frames if highs[frame] > 0.5]
-        times = range(last, last + rate // 5, step)
-        voice = [time for time in times if np.isfinite(pitch.get_value_at_time(time / rate))]
-        if not hissing or not voice:
+    for first, last, phone in reversed(sounds):
+        searched = range(max(first - rate // 10, 0) // step, min(last // step, len(highs)))
+        if phone in STOPS:
+            burst = next((frame * step for frame in searched if loudness[frame] > loudness.max() * gain(-30)), None)
+            onset = None if burst is None else voice_after(burst)
+            if onset is not None:
+                cut = max(onset - burst - round(RELEASE * rate), 0)
+                middle = (burst + onset) // 2 - cut // 2
+                pieces[:0] = [audio[burst:middle], audio[middle + cut :]]
+                audio = audio[:burst]
+            continue
+        hissing = [frame for frame in searched if highs[frame] > 0.5]
+        end = voice_after(last)
+        if not hissing or end is None:
             continue
         begin = next(frame for frame in range(hissing[0], -1, -1) if frame == 0 or highs[frame - 1] < 0.25) * step
-        end = voice[0]
         hiss, hum, kept = SIBILANTS[phone]
         hertz = np.nanmedian([pitch.get_value_at_time(end / rate + offset) for offset in np.arange(0.01, 0.08, 0.005)])
         time = np.arange(-round(LEAD * rate), end - begin) / rate
@@ -166,12 +185,14 @@ def main():
     # A line that leads into more words ends where the gap before them begins: by the middle of the gap the voice is
     # already on its way into the next sound, and "the (green)" would end in a "g".
     end = starts[2 + 2 * (len(phones) - len(parts[2]) - 1)] if parts[2] else starts[2 + 2 * closing] + margin
-    sibilants = [
+    opening = len(parts[0]) + bool(parts[0])
+    sounds = [
         (starts[2 + 2 * index] - start, starts[4 + 2 * index] - start, phone)
         for index, (phone, after) in enumerate(zip(phones, phones[1:]))
-        if phone in SIBILANTS and after in VOWELS | LENGTH_MARKS
+        if (phone in SIBILANTS and after in VOWELS | LENGTH_MARKS)
+        or (phone in STOPS and index == opening and after != "ʒ")
     ]
-    audio = voiced(audio[start:end], voice.config.sample_rate, sibilants)
+    audio = voiced(audio[start:end], voice.config.sample_rate, sounds)
     json.dump({"rate": voice.config.sample_rate, "samples": audio.tolist(), "phones": phones}, sys.stdout)
 
 
