@@ -23,7 +23,7 @@ LENGTH_MARKS = set("ːˈˌ")
 SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
 # The voiced sibilants that the voice hisses, before a vowel: how much softer their hiss is (dB), how far their hum is
 # under the vowel (dB), and how much of their length is kept.
-SIBILANTS = {"z": (-10, 6, 0.7), "ʒ": (-6, 8, 1)}
+SIBILANTS = {"z": (-10, 4.5, 0.7), "ʒ": (-6, 8, 1)}
 # Seconds of hum before a voiced sibilant's hiss.
 LEAD = 0.05
 # The voiced stops, and the longest time from the burst of one that opens a line to its voice (seconds).
