@@ -70,7 +70,11 @@ def looped(sound, seconds):
 
 def save(path, sound, below_speech=0):
     """Writes a WAV or an MP3, so many decibels quieter than the voice."""
-    sound = sound * gain(SPEECH_LOUDNESS - below_speech - loudness(sound))
+    write(path, sound * gain(SPEECH_LOUDNESS - below_speech - loudness(sound)))
+
+
+def write(path, sound):
+    """Writes a WAV or an MP3 at the level that the sound has."""
     if peak(sound) > PEAK_LIMIT:
         raise ValueError(f"{path.name} peaks at {peak(sound):.1f} dBFS")
     pcm = np.round(sound * 32767).astype("<i2").tobytes()

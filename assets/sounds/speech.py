@@ -92,8 +92,7 @@ class Line:
         if ms > self.longest_ms:
             raise ValueError(f"{self.file} takes {ms:.0f} ms, but has only {self.longest_ms}")
         sound = limited(sound)
-        # audio.save brings a sound to the speech loudness by its own measure; this brings the line to LINE_LOUDNESS.
-        audio.save(path, sound, audio.SPEECH_LOUDNESS - audio.loudness(sound) - LINE_LOUDNESS + integrated(sound))
+        audio.write(path, sound * audio.gain(LINE_LOUDNESS - integrated(sound)))
 
 
 def lines():
