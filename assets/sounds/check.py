@@ -71,7 +71,7 @@ CONFUSABLE = ["bdegptvzc", "mn", "fsx", "qu", "ajk", "iy"]
 SPELT = {"bee": "b", "be": "b", "see": "c", "sea": "c", "dee": "d", "ef": "f", "eff": "f", "gee": "g", "aitch": "h"}
 SPELT |= {"eye": "i", "aye": "i", "jay": "j", "kay": "k", "el": "l", "em": "m", "en": "n", "oh": "o", "pee": "p"}
 SPELT |= {"cue": "q", "queue": "q", "are": "r", "ar": "r", "ess": "s", "es": "s", "tee": "t", "tea": "t", "you": "u"}
-SPELT |= {"vee": "v", "ex": "x", "why": "y", "zee": "z", "gray": "grey"}
+SPELT |= {"vee": "v", "ex": "x", "why": "y", "zee": "z", "gray": "grey", "fore": "four"}
 
 # The voice's warmth, over the speech files, as one speaks to a small child: clear rather than rough or breathy,
 # no creak, and not low.

@@ -139,6 +139,10 @@ def fireworks_explode():
     return in_a_room(mix((0, puff), *glitter), 0.5, 0.4)
 
 
+# Nobody claps before this (seconds), so that the name's first sounds come through alone.
+FIRST_CLAP = 0.4
+
+
 def applause():
     """A few friends clap, each with their own hands and pace. It swells late, so that the item's name comes first."""
     random = np.random.default_rng(0)
@@ -149,7 +153,7 @@ def applause():
             seed = random.integers(1 << 30)
             clap = noise(0.06, hands * 0.75, hands * 1.35, seed) + 0.4 * noise(0.06, 500, 6000, seed)
             claps.append((abs(start + random.normal(0, 0.012)), nearness * struck(clap, 0.008, rise=0.0007)))
-    sound = in_a_room(mix(*claps), 0.5, 0.7)
+    sound = in_a_room(mix(*[(start, clap) for start, clap in claps if start >= FIRST_CLAP]), 0.5, 0.7)
     return sound * np.interp(np.arange(len(sound)) / RATE, [0, 0.65, 1.1, 2.2, 3.7], [0.06, 0.14, 1, 1, 0.2])
 
 
