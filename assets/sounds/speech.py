@@ -48,17 +48,17 @@ def integrated(sound):
     return -0.691 + 10 * np.log10(power.mean())
 
 
-def limited(sound):
-    """Briefly quieter wherever a peak would come too close to full scale once the line is at its loudness."""
+def levelled(sound):
+    """The line at its loudness, and briefly quieter wherever a peak would come too close to full scale there."""
     for _ in range(8):
         level = sound * audio.gain(LINE_LOUDNESS - integrated(sound))
         over = np.abs(level) / audio.gain(audio.PEAK_LIMIT - 1)
         if over.max() <= 1:
-            break
+            return level
         # The gain follows the peaks smoothly, over a few milliseconds.
         reach = maximum_filter1d(np.maximum(over, 1), audio.samples(0.006))
         sound = sound / gaussian_filter1d(reach, audio.samples(0.0015))
-    return sound
+    return sound * audio.gain(LINE_LOUDNESS - integrated(sound))
 
 
 @dataclass(frozen=True)
@@ -91,8 +91,7 @@ class Line:
             sound, ms = self.said(stretch)
         if ms > self.longest_ms:
             raise ValueError(f"{self.file} takes {ms:.0f} ms, but has only {self.longest_ms}")
-        sound = limited(sound)
-        audio.write(path, sound * audio.gain(LINE_LOUDNESS - integrated(sound)))
+        audio.write(path, levelled(sound))
 
 
 def lines():
