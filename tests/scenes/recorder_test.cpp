@@ -1,3 +1,4 @@
+#include "shell/recording_slots.h"
 #include "support/player.h"
 
 namespace plinkadoo {
@@ -75,12 +76,53 @@ TEST_F(Recorders, AnyRowPausesAndResumesThePlaybackAndEveryRowSaysWhatItsPressDo
     user->tap(play(6));
     user->wait(5s);
     EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Resume", "Resume", "Stop"));
-    user->tap(record(5));
+    user->tap(record(4));
     EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Pause", "Pause", "Stop"));
     user->wait(1s);
     EXPECT_THAT((Names{label(1), label(4), label(5)}), ElementsAre("Record", "Record", "Stop"));
     user->tap(record(4));
     EXPECT_EQ(label(4), "Stop");
+}
+
+TEST_F(Recorders, ARowThatRecordsStopsWhateverPlaysOrWaitsPaused) {
+    const struct {
+        const char* scene;
+        SlotSet slots;
+        /// Half a second apart.
+        std::vector<Vec> presses;
+        Millis then;
+        /// Of rows 1 to 3.
+        Names labels;
+        bool listening;
+    } cases[] = {
+        {"recorder", ownSlots, {record(1), play(2), record(1)}, 0ms, {"Pause", "Pause", "Pause"}, false},
+        {"recorder", ownSlots, {record(1), play(2), record(3), record(1)}, 0ms, {"Pause", "Pause", "Pause"}, false},
+        {"recorder", ownSlots, {record(1), record(3), play(2), record(1)}, 0ms, {"Pause", "Pause", "Stop"}, true},
+        {"positiverecorder", positiveSlots, {record(1), play(2), record(1)}, 0ms, {"Pause", "Pause", "Pause"}, false},
+        // Its time limit stops it as well.
+        {"positiverecorder", positiveSlots, {record(1), play(2), record(3)}, 2s, {"Pause", "Pause", "Pause"}, false},
+    };
+    int number = 0;
+    for (const auto& [scene, slots, presses, then, labels, listening] : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << ++number);
+        for (const auto& entry : std::filesystem::directory_iterator{folder.path()}) remove(entry.path());
+        // Longer than any case, so that it plays throughout.
+        putSound(folder.path() / (slots.fileStem + "2.aif"), 10000);
+        open(scene);
+        for (const Vec& press : presses) {
+            user->wait(500ms);
+            user->tap(press);
+        }
+        EXPECT_THAT(user->listen(then), Contains(testing::Field(&Heard::file, slots.fileStem + "1.aif")));
+        EXPECT_EQ((Names{label(1), label(2), label(3)}), labels);
+        EXPECT_EQ(user->simulator().microphone().isOpen(), listening);
+        EXPECT_TRUE(isOn(slots.keyStem + "1"));
+
+        // The next press does what row 1 now says.
+        user->tap(record(1));
+        EXPECT_THAT((Names{label(1), label(2)}), ElementsAre("Resume", "Resume"));
+        EXPECT_EQ(user->simulator().microphone().isOpen(), listening);
+    }
 }
 
 TEST_F(Recorders, NoPressRecordsOverAPlaybackThatIsHeardOrWaitsPaused) {

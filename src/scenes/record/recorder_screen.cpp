@@ -85,14 +85,15 @@ void RecorderScreen::addRow(int slot) {
 
 void RecorderScreen::pressRecord(Row& row) {
     click_.play();
-    if (state_ == State::playing) {
+    // A row that records reads "Stop", whatever plays or waits paused, and a recording hears what plays.
+    if (row.recorder.isRecording()) {
+        stopRecording(row);
+    } else if (state_ == State::playing) {
         setState(State::paused);
         engine.audio.pauseAll();
     } else if (state_ == State::paused) {
         setState(State::playing);
         engine.audio.resumeAll();
-    } else if (row.recorder.isRecording()) {
-        stopRecording(row);
     } else {
         startRecording(row);
     }
