@@ -85,7 +85,8 @@ private:
         // Where the system refuses, it runs at the normal priority.
         static_cast<void>(::sched_setscheduler(0, SCHED_IDLE, &lowest));
         std::unique_lock lock{mutex_};
-        while (asked_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+        // The wait says whether work is queued, which it may well be when the stop comes: that work is dropped.
+        while (asked_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
             // A copy stays queued as running, for a frame that needs the result before this is done.
             running_ = std::move(queue_.front());
             queue_.pop_front();

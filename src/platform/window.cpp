@@ -127,6 +127,8 @@ void Window::run(Engine& engine) {
         pointer_.update();
         show(engine);
     }
+    // The app is gone for its user at once, however long it takes to let go of what it holds.
+    SDL_HideWindow(window_.get());
 }
 
 void Window::show(const Engine& engine) {
