@@ -5,54 +5,68 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 #include <utility>
 
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/sdl.h"
 
 namespace plinkadoo {
 
-/// Does work by its key, one piece at a time, on a thread of the lowest priority: it runs only where a core has nothing
-/// else to do, so that the frames shown meanwhile keep their pace even on a single core.
+/// Does work by its key, one piece at a time, on a thread of low priority: it takes little of a core that has other
+/// work, so that the frames shown meanwhile keep their pace even on a single core. Its end waits for nothing: what is
+/// queued is dropped, and a piece in hand is left to end on its own, which may take long behind a busy program.
 template <class Key, class Result>
 class Background {
 public:
     using Work = std::function<Result()>;
 
-    Background() = default;
+    Background() {
+        std::thread{[state = state_] { serve(*state); }}.detach();
+    }
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
+    ~Background() {
+        const std::lock_guard lock{state_->mutex};
+        state_->stopped = true;
+        state_->queue.clear();
+        state_->done.clear();
+        state_->asked.notify_one();
+    }
 
     /// Does nothing for work that is asked for already, or done and not yet taken.
     void ask(const Key& key, Work work) {
-        const std::lock_guard lock{mutex_};
-        if ((running_ && running_->first == key) || done_.contains(key) || std::ranges::any_of(queue_, isFor(key)))
+        State& state = *state_;
+        const std::lock_guard lock{state.mutex};
+        if ((state.running && state.running->first == key) || state.done.contains(key) ||
+            std::ranges::any_of(state.queue, isFor(key)))
             return;
-        queue_.emplace_back(key, std::move(work));
-        asked_.notify_one();
+        state.queue.emplace_back(key, std::move(work));
+        state.asked.notify_one();
     }
 
     /// Work that is not done yet is done here and now, even where it has begun: the thread may wait long for its turn
     /// behind other programs, and is not waited for. Nothing for work that was not asked for.
     std::optional<Result> finish(const Key& key) {
-        std::unique_lock lock{mutex_};
-        if (const auto done = done_.find(key); done != done_.end()) {
+        State& state = *state_;
+        std::unique_lock lock{state.mutex};
+        if (const auto done = state.done.find(key); done != state.done.end()) {
             std::optional<Result> result{std::move(done->second)};
-            done_.erase(done);
+            state.done.erase(done);
             return result;
         }
         Work work;
-        if (const auto queued = std::ranges::find_if(queue_, isFor(key)); queued != queue_.end()) {
+        if (const auto queued = std::ranges::find_if(state.queue, isFor(key)); queued != state.queue.end()) {
             work = std::move(queued->second);
-            queue_.erase(queued);
-        } else if (running_ && running_->first == key) {
-            work = running_->second;
-            overtaken_ = true;
+            state.queue.erase(queued);
+        } else if (state.running && state.running->first == key) {
+            work = state.running->second;
+            state.overtaken = true;
         } else {
             return std::nullopt;
         }
@@ -62,11 +76,28 @@ public:
 
     /// All that is done, taken.
     std::map<Key, Result> takeDone() {
-        const std::lock_guard lock{mutex_};
-        return std::exchange(done_, {});
+        const std::lock_guard lock{state_->mutex};
+        return std::exchange(state_->done, {});
     }
 
 private:
+    /// Low enough to leave the frames nearly all of a core that they need, and high enough for the thread to get its
+    /// turn soon beside a program that keeps the core busy: an app ends only once its threads have, and a thread cannot
+    /// take back a priority that it gave away. At the lowest, a quitting app waited seconds for it there.
+    static constexpr int niceness = 15;
+
+    /// Shared with the thread, which may outlive this.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable asked;
+        bool stopped = false;
+        std::deque<std::pair<Key, Work>> queue;
+        std::optional<std::pair<Key, Work>> running;
+        /// Whether what is running was done meanwhile by a frame that needed it, so that its result is not kept twice.
+        bool overtaken = false;
+        std::map<Key, Result> done;
+    };
+
     static auto isFor(const Key& key) {
         return [&key](const auto& queued) { return queued.first == key; };
     }
@@ -80,37 +111,30 @@ private:
         }
     }
 
-    void serve(const std::stop_token& stop) {
-        sched_param lowest{};
-        // Where the system refuses, it runs at the normal priority.
-        static_cast<void>(::sched_setscheduler(0, SCHED_IDLE, &lowest));
-        std::unique_lock lock{mutex_};
-        // The wait says whether work is queued, which it may well be when the stop comes: that work is dropped.
-        while (asked_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    static void serve(State& state) {
+        static_cast<void>(::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), niceness));
+        std::unique_lock lock{state.mutex};
+        for (;;) {
+            state.asked.wait(lock, [&state] { return state.stopped || !state.queue.empty(); });
+            if (state.stopped) break;
             // A copy stays queued as running, for a frame that needs the result before this is done.
-            running_ = std::move(queue_.front());
-            queue_.pop_front();
-            const auto [key, work] = *running_;
+            state.running = std::move(state.queue.front());
+            state.queue.pop_front();
+            const auto [key, work] = *state.running;
             lock.unlock();
             Result result = run(work);
             lock.lock();
-            if (!std::exchange(overtaken_, false)) done_.insert_or_assign(key, std::move(result));
-            running_.reset();
+            if (!std::exchange(state.overtaken, false) && !state.stopped) {
+                state.done.insert_or_assign(key, std::move(result));
+            }
+            state.running.reset();
         }
         // What SDL keeps for this thread, such as the reason for a file that would not load, goes only when asked.
         lock.unlock();
         SDL_TLSCleanup();
     }
 
-    std::mutex mutex_;
-    std::condition_variable_any asked_;
-    std::deque<std::pair<Key, Work>> queue_;
-    std::optional<std::pair<Key, Work>> running_;
-    /// Whether what is running was done meanwhile by a frame that needed it, so that its result is not kept twice.
-    bool overtaken_ = false;
-    std::map<Key, Result> done_;
-    /// Last, so that it stops before what it uses goes.
-    std::jthread thread_{[this](const std::stop_token& stop) { serve(stop); }};
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace plinkadoo
