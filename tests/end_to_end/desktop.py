@@ -38,6 +38,8 @@ class Desktop(contextlib.ExitStack):
     def __init__(self):
         super().__init__()
         self.home = Path(self.enter_context(tempfile.TemporaryDirectory(prefix="plinkadoo-")))
+        # Once all that was started here has ended.
+        self.callback(remove_semaphores, self.home.name)
         # Nothing but the path is inherited, so that the user's own screen, speakers and stars are out of reach.
         self.env = {
             "PATH": os.environ["PATH"],
@@ -182,6 +184,13 @@ class Desktop(contextlib.ExitStack):
 
     def microphone_is_open(self):
         return bool(self.listing(lambda: self.sound.get_all_connections(self.microphone)))
+
+
+def remove_semaphores(server):
+    """Removes the files in which the sound server's clients keep their semaphores, named for the server, which a
+    client that is killed, or that outlives its server, leaves behind."""
+    for path in Path("/dev/shm").glob(f"jack_sem.{os.getuid()}_{server}_*"):
+        path.unlink(missing_ok=True)
 
 
 def stop(process):
