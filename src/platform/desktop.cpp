@@ -70,7 +70,7 @@ std::filesystem::path documentsFolder(const std::string& appName) {
 }
 
 std::filesystem::path findDocuments(const std::string& appName) {
-    const std::filesystem::path folder = documentsFolder(appName);
+    std::filesystem::path folder = documentsFolder(appName);
     // For the user alone, as the base directory rules ask. What cannot be made is said by the first save.
     std::filesystem::path made;
     for (const auto& part : folder) ::mkdir((made /= part).c_str(), 0700);
