@@ -45,6 +45,8 @@ class Desktop(contextlib.ExitStack):
             "PATH": os.environ["PATH"],
             "HOME": str(self.home),
             "XDG_DATA_HOME": str(self.home / "data"),
+            # Or the graphics library would keep its shader cache in the home that the user database names.
+            "XDG_CACHE_HOME": str(self.home / "cache"),
             "XDG_RUNTIME_DIR": str(self.home),
             # Sound reaches only a server of the desktop's own, and only once start_sound has started it, through
             # ALSA's plugin for it. OpenAL's own JACK backend cannot tell that its server went away, and crashes the
