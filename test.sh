@@ -12,7 +12,14 @@ packages=(@scripts/build-packages.txt @scripts/test-packages.txt)
 scripts/install-packages.sh "${packages[@]}"
 step "Taking ALSA's plugin for JACK out of its package" scripts/alsa-jack-plugin.sh
 
+# "194 tests passed", or "3 of 194 tests failed", from the line in which ctest sums up.
+counted() {
+    awk '/% tests passed, [0-9]+ tests failed out of [0-9]+$/ { failed = $4; total = $NF }
+        END { if (total) print(failed ? failed " of " total " tests failed" : total " tests passed") }'
+}
+
 for preset in "${presets[@]}"; do
     scripts/build.sh "$preset" all -DBUILD_TESTING=ON
-    step "Testing the $preset build ($(job_count) at once)" ctest --preset "$preset" --parallel "$(job_count)"
+    step --told-by counted "Testing the $preset build ($(job_count) at once)" \
+        ctest --preset "$preset" --parallel "$(job_count)"
 done

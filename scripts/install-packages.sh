@@ -17,16 +17,18 @@ for package in "${wanted[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-if ((EUID != 0)) && ! command -v sudo >/dev/null; then
-    echo "These packages are missing, and there is no sudo to install them: ${missing[*]}" >&2
-    echo "As root (su -), run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
-fi
+# Where sudo is missing or refuses (its own line says why), one message says all that is missing and what to run.
 as_root=()
 if ((EUID != 0)); then
     as_root=(sudo)
-    # Asked here, where the terminal shows the question.
-    sudo --validate
+    # Asked here, where the terminal shows the question, and only once: the steps below find sudo's answer kept.
+    if ! command -v sudo >/dev/null || ! sudo --validate; then
+        why="sudo cannot install them for you"
+        command -v sudo >/dev/null || why="there is no sudo to install them"
+        echo "These packages are missing, and $why: ${missing[*]}" >&2
+        echo "As root (su -), run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
 fi
 
 install() {

@@ -8,9 +8,15 @@ if [[ -z ${PLINKADOO_LOG:-} ]]; then
     rm -f "$PLINKADOO_LOG"
 fi
 
-# step WHAT COMMAND...: runs the command, and ends the script with its status if it fails.
+# step [--told-by SUMMARY] WHAT COMMAND...: runs the command, and ends the script with its status if it fails.
+# SUMMARY reads the step's output and says in a few words how it went, in place of "done" or "failed".
 step() {
-    local what=$1 start=$SECONDS offset=0 status=0 shown=150
+    local summary=""
+    if [[ $1 == --told-by ]]; then
+        summary=$2
+        shift 2
+    fi
+    local what=$1 start=$SECONDS offset=0 status=0 shown=150 how=""
     shift
     if [[ ! -e $PLINKADOO_LOG ]]; then
         mkdir -p "$(dirname "$PLINKADOO_LOG")"
@@ -21,11 +27,12 @@ step() {
     printf '%s ... ' "$what"
     printf '\n== %s\n' "$what" >>"$PLINKADOO_LOG"
     "$@" >>"$PLINKADOO_LOG" 2>&1 </dev/null || status=$?
+    [[ -z $summary ]] || how=$(tail --bytes=+$((offset + 1)) "$PLINKADOO_LOG" | "$summary")
     if ((status == 0)); then
-        echo "done in $((SECONDS - start)) s"
+        echo "${how:-done} in $((SECONDS - start)) s"
         return
     fi
-    echo "failed, with status $status. The end of its output:"
+    echo "${how:-failed}, with status $status. The end of its output:"
     tail --bytes=+$((offset + 1)) "$PLINKADOO_LOG" | tail --lines="$shown"
     echo "$what failed. Its whole output is in $PLINKADOO_LOG"
     exit "$status"

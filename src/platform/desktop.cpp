@@ -65,9 +65,12 @@ std::filesystem::path homeFolder() {
 
 }  // namespace
 
+std::filesystem::path documentsFolder(const std::string& appName) {
+    return absoluteFromEnvironment("XDG_DATA_HOME").value_or(homeFolder() / ".local" / "share") / appName;
+}
+
 std::filesystem::path findDocuments(const std::string& appName) {
-    const auto data = absoluteFromEnvironment("XDG_DATA_HOME").value_or(homeFolder() / ".local" / "share");
-    const std::filesystem::path folder = data / appName;
+    std::filesystem::path folder = documentsFolder(appName);
     // For the user alone, as the base directory rules ask. What cannot be made is said by the first save.
     std::filesystem::path made;
     for (const auto& part : folder) ::mkdir((made /= part).c_str(), 0700);

@@ -33,9 +33,12 @@ private:
 /// Beside the program in a build tree, or in "share/<appName>" once installed. Throws if it is in neither place.
 std::filesystem::path findResources(const std::string& appName);
 
-/// The user's folder for the app's files, "<appName>" in the user's data folder, made if it is missing: that of
-/// XDG_DATA_HOME if it is absolute, else "~/.local/share", home being HOME if it is absolute, else the user's own entry
-/// in the user database. Throws if there is no home either way.
+/// The user's folder for the app's files, "<appName>" in the user's data folder: that of XDG_DATA_HOME if it is
+/// absolute, else "~/.local/share", home being HOME if it is absolute, else the user's own entry in the user database.
+/// Throws if there is no home either way.
+std::filesystem::path documentsFolder(const std::string& appName);
+
+/// The documents folder, made if it is missing.
 std::filesystem::path findDocuments(const std::string& appName);
 
 /// Keeps the folder for this process alone for as long as the result lives, or until the process ends, however it

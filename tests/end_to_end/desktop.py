@@ -38,11 +38,15 @@ class Desktop(contextlib.ExitStack):
     def __init__(self):
         super().__init__()
         self.home = Path(self.enter_context(tempfile.TemporaryDirectory(prefix="plinkadoo-")))
+        # Once all that was started here has ended.
+        self.callback(remove_semaphores, self.home.name)
         # Nothing but the path is inherited, so that the user's own screen, speakers and stars are out of reach.
         self.env = {
             "PATH": os.environ["PATH"],
             "HOME": str(self.home),
             "XDG_DATA_HOME": str(self.home / "data"),
+            # Or the graphics library would keep its shader cache in the home that the user database names.
+            "XDG_CACHE_HOME": str(self.home / "cache"),
             "XDG_RUNTIME_DIR": str(self.home),
             # Sound reaches only a server of the desktop's own, and only once start_sound has started it, through
             # ALSA's plugin for it. OpenAL's own JACK backend cannot tell that its server went away, and crashes the
@@ -182,6 +186,13 @@ class Desktop(contextlib.ExitStack):
 
     def microphone_is_open(self):
         return bool(self.listing(lambda: self.sound.get_all_connections(self.microphone)))
+
+
+def remove_semaphores(server):
+    """Removes the files in which the sound server's clients keep their semaphores, named for the server, which a
+    client that is killed, or that outlives its server, leaves behind."""
+    for path in Path("/dev/shm").glob(f"jack_sem.{os.getuid()}_{server}_*"):
+        path.unlink(missing_ok=True)
 
 
 def stop(process):

@@ -241,7 +241,9 @@ class EndToEnd(unittest.TestCase):
 
     def test_the_installed_app_needs_only_a_display_and_its_own_resources(self):
         prefix = self.desktop.home / "prefix"
-        self.desktop.run(os.environ["CMAKE"], "--install", BUILD, "--prefix", prefix).check_returncode()
+        # By component, as cpack does, so that the manifest of an install by hand keeps its record.
+        install = [os.environ["CMAKE"], "--install", BUILD, "--prefix", prefix, "--component", "Unspecified"]
+        self.desktop.run(*install).check_returncode()
         launcher = configparser.ConfigParser()
         launcher.read(prefix / "share/applications/plinkadoo.desktop")
         name, *options = launcher["Desktop Entry"]["Exec"].split()

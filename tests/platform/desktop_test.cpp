@@ -51,6 +51,7 @@ TEST(DataFolder, IsNeverRelativeAndFallsBackOnTheUsersOwnHome) {
         {"data", here / "home", here / "home/.local/share" / app},
         {"", here / "home", here / "home/.local/share" / app},
         {std::nullopt, here / "home", here / "home/.local/share" / app},
+        // Found, and not made, so that the user's own home stays as it was.
         {"data", std::nullopt, ownHome / ".local/share" / app},
         {std::nullopt, "home", ownHome / ".local/share" / app},
     };
@@ -59,12 +60,16 @@ TEST(DataFolder, IsNeverRelativeAndFallsBackOnTheUsersOwnHome) {
     for (const auto& [xdgDataHome, home, folder] : cases) {
         const Variable xdg{"XDG_DATA_HOME", xdgDataHome};
         const Variable homeVariable{"HOME", home};
-        EXPECT_EQ(findDocuments(app), folder) << xdgDataHome.value_or("(unset)") << ", " << home.value_or("(unset)");
-        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_EQ(documentsFolder(app), folder) << xdgDataHome.value_or("(unset)") << ", " << home.value_or("(unset)");
+    }
+    {
+        const Variable xdg{"XDG_DATA_HOME", "data"};
+        const Variable homeVariable{"HOME", here / "home"};
+        EXPECT_EQ(findDocuments(app), here / "home/.local/share" / app);
+        EXPECT_TRUE(fs::is_directory(here / "home/.local/share" / app));
         EXPECT_FALSE(fs::exists(here / "data") || fs::exists(here / "home/data") || fs::exists(here / app));
     }
     fs::current_path(before);
-    fs::remove(ownHome / ".local/share" / app);
 }
 
 using SaveTrouble = Rig;
