@@ -103,11 +103,11 @@ private:
 
 void Painter::forgetTextures() {
     textures_.clear();
-    compositor_.forget();
+    compositor_->forget();
 }
 
 std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
-    const SDL_Rect screen = compositor_.screen();
+    const SDL_Rect screen = compositor_->screen();
     const Transform toPixels = engine.content.fitInto({1.0 * screen.w, 1.0 * screen.h});
     if (toPixels.scale.x != toPixels_.scale.x) forgetTextures();
     toPixels_ = toPixels;
@@ -116,7 +116,7 @@ std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
     const auto [x, y, width, height] = engine.content.drawable;
     const SDL_Rect drawable = toRect(toPixels_.apply({x, y}), toPixels_.apply({x + width, y + height}));
     if (SDL_IntersectRect(&screen, &drawable, &clip_)) engine.draw(*this);
-    std::vector<SDL_Rect> changed = compositor_.draw(std::exchange(stamps_, {}), clip_);
+    std::vector<SDL_Rect> changed = compositor_->draw(std::exchange(stamps_, {}), clip_);
 
     // Once a second at most, since what the tree holds is found by walking all of it.
     const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
@@ -155,7 +155,7 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
         return std::move(first.bitmap);
     });
     // The software renderer cuts fractions of a pixel off, so it is given rounded places.
-    copy(image, pixelRect(picture.size, at, compositor_.isSoftware()), brush, at);
+    copy(image, pixelRect(picture.size, at, compositor_->isSoftware()), brush, at);
 }
 
 void Painter::drawRect(Size size, const RectStyle& style, const Transform& at) {
@@ -272,7 +272,7 @@ bool Painter::prepare(const Picture& picture, const Brush& brush, const Transfor
             load,
             [path = engine_->resources.path(picture.file), width = picture.size.width, region = brush.region,
              variants = std::vector(chosen.variants.begin(), chosen.variants.end()), shown = chosen.shown,
-             software = compositor_.isSoftware()] { return decode(path, width, region, variants, shown, software); });
+             software = compositor_->isSoftware()] { return decode(path, width, region, variants, shown, software); });
     }
     return false;
 }
@@ -302,7 +302,7 @@ const Painter::Cached& Painter::cached(const TextureKey& key, const Make& make) 
 void Painter::fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels) {
     entry.opaque = isOpaque(bitmap);
     entry.size = {1.0 * bitmap.w, 1.0 * bitmap.h};
-    if (SDL_Renderer* renderer = compositor_.renderer()) {
+    if (SDL_Renderer* renderer = compositor_->renderer()) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer, &bitmap));
         if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     } else {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -12,7 +13,8 @@
 
 #include "engine/engine.h"
 #include "platform/background.h"
-#include "platform/compositor.h"
+#include "platform/bitmap_compositor.h"
+#include "platform/renderer_compositor.h"
 #include "platform/sdl.h"
 #include "platform/system_font.h"
 
@@ -23,14 +25,16 @@ namespace plinkadoo {
 /// shown for a while.
 class Painter : private Canvas, public Preloader {
 public:
-    Painter(SDL_Renderer& renderer, SystemFont& font) : font_(font), compositor_(renderer) {}
+    Painter(SDL_Renderer& renderer, SystemFont& font)
+        : font_(font), compositor_(std::make_unique<RendererCompositor>(renderer)) {}
     /// `screen` gives the bitmap for each frame, since a window's changes with its size.
-    Painter(std::function<SDL_Surface*()> screen, SystemFont& font) : font_(font), compositor_(std::move(screen)) {}
+    Painter(std::function<SDL_Surface*()> screen, SystemFont& font)
+        : font_(font), compositor_(std::make_unique<BitmapCompositor>(std::move(screen))) {}
 
     /// Returns the parts of the screen that changed, none if nothing did.
     std::vector<SDL_Rect> paint(const Engine& engine);
     /// For when the screen has lost what it showed.
-    void redrawAll() { compositor_.forget(); }
+    void redrawAll() { compositor_->forget(); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
     /// Makes what `content` shows ready for the screen of the last frame painted: its pictures in the background, its
@@ -107,7 +111,7 @@ private:
     void copy(const Cached& image, const SDL_FRect& to, const Brush& brush, const Transform& at);
 
     SystemFont& font_;
-    Compositor compositor_;
+    std::unique_ptr<Compositor> compositor_;
     std::map<TextureKey, Cached> textures_;
     /// By file, then by the sharpest variant allowed; 0 until it is known.
     std::map<std::string, std::vector<double>> densities_;
