@@ -9,6 +9,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/engine.h"
@@ -105,6 +106,8 @@ private:
     const Cached& cached(const TextureKey& key, const Make& make);
     void fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels);
     bool isOnScreen(Size size, const Transform& at) const;
+    /// Whether a picture is put on whole pixels: on the CPU always, with a graphics card where it stands still.
+    bool snaps(Size size, const Transform& at);
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
     /// Shows a bitmap that was made for the screen's own resolution.
     void copyExact(const Cached& image, Color tint, const Transform& at);
@@ -121,6 +124,11 @@ private:
     std::set<TextureKey> preparing_;
     /// Its work holds copies of all that it uses.
     Background<TextureKey, Prepared> background_;
+
+    /// With a graphics card, the size of a picture drawn and its place's fractions of a pixel, in 64ths: of the last
+    /// frame, and of this one so far.
+    using Place = std::tuple<float, float, int, int>;
+    std::set<Place> placesBefore_, placesNow_;
 
     // Of the frame being painted.
     const Engine* engine_ = nullptr;

@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <set>
 #include <thread>
 
 #include <SDL_image.h>
@@ -357,6 +359,48 @@ TEST_F(Painting, WhatIsSeeThroughInAFadingGroupFadesOnceMore) {
         group.alpha = alpha;
         const double seen = 0.5 * alpha;
         EXPECT_THAT(colorAt({320, 480}, 100, 100), near({seen, seen, seen})) << alpha;
+    }
+}
+
+// Turned a quarter, as a landscape screen turns a scene, a picture whose sides differ by an odd number of pixels
+// lands on whole pixels, as its box shows, and not half a pixel off: each of its pixels shows once, unblurred.
+TEST_F(Painting, APictureTurnedAQuarterShowsEachOfItsPixelsOnce) {
+    constexpr int width = 5, height = 2;
+    const Surface tile{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)};
+    const auto colour = [](int x, int y) { return SDL_Color{Uint8(40 * x + 20), Uint8(100 * y + 50), 200, 255}; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const SDL_Color c = colour(x, y);
+            static_cast<Uint32*>(tile->pixels)[y * width + x] = SDL_MapRGB(tile->format, c.r, c.g, c.b);
+        }
+    }
+    IMG_SavePNG(tile.get(), (folder / "tile.png").c_str());
+    for (const double rotation : {90.0, -90.0}) {
+        Image& turned =
+            engine.stage().addImage({"tile.png", {width, height}}, {.position = {160.3, 240.2}, .rotation = rotation});
+        const Surface bitmap{SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_XRGB8888)};
+        const Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.get())};
+        Painter onTheCpu{[&] { return bitmap.get(); }, font}, throughARenderer{*renderer, font};
+        for (Painter* painter : {&onTheCpu, &throughARenderer}) {
+            SDL_FillRect(bitmap.get(), nullptr, 0);
+            painter->paint(engine);
+            SDL_RenderFlush(renderer.get());
+            std::set<std::array<Uint8, 3>> shown;
+            for (int y = 237; y < 243; ++y) {
+                for (int x = 158; x < 162; ++x) {
+                    SDL_Color c{};
+                    SDL_GetRGB(static_cast<const Uint32*>(bitmap->pixels)[y * 320 + x], bitmap->format, &c.r, &c.g,
+                               &c.b);
+                    if (c.b != 0) shown.insert({c.r, c.g, c.b});
+                }
+            }
+            std::set<std::array<Uint8, 3>> wanted;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) wanted.insert({colour(x, y).r, colour(x, y).g, colour(x, y).b});
+            }
+            EXPECT_EQ(shown, wanted) << rotation << (painter == &onTheCpu ? " on the CPU" : " through a renderer");
+        }
+        turned.remove();
     }
 }
 
