@@ -184,10 +184,13 @@ class EndToEnd(unittest.TestCase):
         self.assert_window_draws_as_the_simulator(self.desktop, PLAY, (640, 960))
 
     def test_full_screen_is_the_whole_picture_letterboxed_with_or_without_a_window_manager(self):
-        for managed in False, True:
-            with self.subTest(window_manager=managed), Desktop() as desktop:
+        # One that went away leaves its mark, which names a window that is gone.
+        for window_manager in "none", "gone", "running":
+            with self.subTest(window_manager=window_manager), Desktop() as desktop:
                 desktop.start_display("{}x{}".format(*FULL_SCREEN))
-                if managed:
+                if window_manager == "gone":
+                    desktop.leave_stale_mark()
+                if window_manager == "running":
                     desktop.start_window_manager()
                 self.assert_window_draws_as_the_simulator(desktop, SWITCHES, FULL_SCREEN, "--fullscreen")
 
