@@ -342,16 +342,10 @@ void BitmapCompositor::putTurned(const Stamp& stamp, pixman_image_t& target, pix
         copy = seen.get();
     }
 
-    // The copy's pixels are scaled as the picture's are, which a quarter turn takes across.
-    const auto& [_, pixels, place, color, opaque, rotation, flip, layer] = stamp;
-    const bool across = isQuarter(rotation) && std::fmod(std::abs(rotation), 180) == 90;
-    const float scaleX = across ? place.h / heightOf(pixels) : place.w / widthOf(pixels);
-    const float scaleY = across ? place.w / widthOf(pixels) : place.h / heightOf(pixels);
-    const float originX = place.x + (place.w - turnedWidth * scaleX) / 2;
-    const float originY = place.y + (place.h - turnedHeight * scaleY) / 2;
+    const auto [x, y, scaleX, scaleY] = uprightPlace(stamp, {turnedWidth, turnedHeight});
     Stamp upright = stamp;
     upright.pixels = copy;
-    upright.place = {originX + part.x * scaleX, originY + part.y * scaleY, part.w * scaleX, part.h * scaleY};
+    upright.place = {x + part.x * scaleX, y + part.y * scaleY, part.w * scaleX, part.h * scaleY};
     upright.rotation = 0;
     upright.flip = SDL_FLIP_NONE;
     put(upright, target, area, depth);
@@ -364,18 +358,8 @@ const BitmapCompositor::Turned* BitmapCompositor::turnedCopy(const Stamp& stamp)
     }
     Turned& turned = turns_[key];
     if (turned.pixels) return &turned;
-    const int width = widthOf(stamp.pixels), height = heightOf(stamp.pixels);
-    const bool quarter = isQuarter(stamp.rotation);
-    const double turn = stamp.rotation * std::numbers::pi / 180;
-    const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
-    // A quarter turn moves each pixel onto one of the copy's. Any other filters, and the copy keeps a clear pixel
-    // around what it turned, for the filter's reach.
-    const auto side = [&](double extent) {
-        return quarter ? static_cast<int>(std::lround(extent)) : static_cast<int>(std::ceil(extent)) + 2;
-    };
-    turned.pixels.reset(pixman_image_create_bits(pixman_image_get_format(stamp.pixels),
-                                                 side(width * cos + height * sin), side(width * sin + height * cos),
-                                                 nullptr, 0));
+    const SDL_Point size = turnedSize(widthOf(stamp.pixels), heightOf(stamp.pixels), stamp.rotation);
+    turned.pixels.reset(pixman_image_create_bits(pixman_image_get_format(stamp.pixels), size.x, size.y, nullptr, 0));
     if (!turned.pixels) return nullptr;
     turnOnto(stamp, *turned.pixels);
     if (isAlphaOnly(stamp.pixels)) turned.peaks.emplace(*turned.pixels);

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/particle_shortcuts.h"
 #include "platform/region.h"
 
 namespace plinkadoo {
@@ -30,8 +31,17 @@ SDL_Rect Stamp::reach() const {
     const float width = rotation == 0 ? place.w : diagonal;
     const float height = rotation == 0 ? place.h : diagonal;
     const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
-    return {whole(place.x + (place.w - width) / 2) - 1, whole(place.y + (place.h - height) / 2) - 1, whole(width) + 4,
-            whole(height) + 4};
+    SDL_Rect reach{whole(place.x + (place.w - width) / 2) - 1, whole(place.y + (place.h - height) / 2) - 1,
+                   whole(width) + 4, whole(height) + 4};
+    if (pixels && rotation != 0 && turnsOnce(*this)) {
+        // Its turned copy keeps a clear pixel around what it turned, which the filter reaches into, and which is
+        // magnified as the picture is.
+        const SDL_Point size = turnedSize(pixman_image_get_width(pixels), pixman_image_get_height(pixels), rotation);
+        const auto [x, y, scaleX, scaleY] = uprightPlace(*this, size);
+        const SDL_Rect copy{whole(x) - 1, whole(y) - 1, whole(size.x * scaleX) + 3, whole(size.y * scaleY) + 3};
+        SDL_UnionRect(&reach, &copy, &reach);
+    }
+    return reach;
 }
 
 bool Stamp::operator==(const Stamp& other) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "platform/region.h"
@@ -46,6 +47,25 @@ bool turnsOnce(const Stamp& stamp) {
     const int width = pixman_image_get_width(stamp.pixels), height = pixman_image_get_height(stamp.pixels);
     return pixman_image_get_format(stamp.pixels) == PIXMAN_a8 &&
            std::abs(stamp.place.w * height - stamp.place.h * width) <= 0.5F * width;
+}
+
+SDL_Point turnedSize(int width, int height, double rotation) {
+    const bool quarter = std::fmod(rotation, 90) == 0;
+    const double turn = rotation * std::numbers::pi / 180;
+    const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
+    const auto side = [&](double extent) {
+        return quarter ? static_cast<int>(std::lround(extent)) : static_cast<int>(std::ceil(extent)) + 2;
+    };
+    return {side(width * cos + height * sin), side(width * sin + height * cos)};
+}
+
+Upright uprightPlace(const Stamp& stamp, SDL_Point turned) {
+    const SDL_FRect& place = stamp.place;
+    const int width = pixman_image_get_width(stamp.pixels), height = pixman_image_get_height(stamp.pixels);
+    const bool across = std::fmod(stamp.rotation, 90) == 0 && std::fmod(std::abs(stamp.rotation), 180) == 90;
+    const float scaleX = across ? place.h / height : place.w / width;
+    const float scaleY = across ? place.w / width : place.h / height;
+    return {place.x + (place.w - turned.x * scaleX) / 2, place.y + (place.h - turned.y * scaleY) / 2, scaleX, scaleY};
 }
 
 void turnAlpha(pixman_image_t& picture, pixman_image_t& onto, const pixman_f_transform& towardsPicture) {

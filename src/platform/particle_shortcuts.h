@@ -20,6 +20,16 @@ namespace plinkadoo {
 /// cannot tell on pictures this soft, and a particle keeps its turn for its life unless its type turns it.
 bool turnsOnce(const Stamp& stamp);
 
+/// The size of a picture's turned copy, in its own pixels. A quarter turn moves each pixel onto one of the copy's. Any
+/// other filters, and the copy keeps a clear pixel around what it turned, for the filter's reach.
+SDL_Point turnedSize(int width, int height, double rotation);
+/// Where a picture's turned copy is put down upright: its corner, about the place's centre, and the scale of its
+/// pixels, which are scaled as the picture's are, as a quarter turn takes them across.
+struct Upright {
+    float x, y, scaleX, scaleY;
+};
+Upright uprightPlace(const Stamp& stamp, SDL_Point turned);
+
 /// Draws an alpha picture turned onto a clear one, filtered as pixman filters: pixman's general path, which turning
 /// takes, costs several times as much a pixel, and a burst of fireworks turns hundreds of pictures at once.
 void turnAlpha(pixman_image_t& picture, pixman_image_t& onto, const pixman_f_transform& towardsPicture);
