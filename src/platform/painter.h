@@ -106,7 +106,8 @@ private:
     const Cached& cached(const TextureKey& key, const Make& make);
     void fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels);
     bool isOnScreen(Size size, const Transform& at) const;
-    /// Whether a picture is put on whole pixels: on the CPU always, with a graphics card where it stands still.
+    /// Whether a picture is put on whole pixels: on the CPU always, with a graphics card unless it moves by fractions
+    /// of a pixel a frame.
     bool snaps(Size size, const Transform& at);
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
     /// Shows a bitmap that was made for the screen's own resolution.
