@@ -335,7 +335,8 @@ void BitmapCompositor::putTurned(const Stamp& stamp, pixman_image_t& target, pix
         if (!shows) return;
         part = *shows;
         const int stride = pixman_image_get_stride(copy);
-        auto* const bytes = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(copy)) + part.y * stride + part.x;
+        auto* const bytes = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(copy)) +
+                            static_cast<std::ptrdiff_t>(part.y) * stride + part.x;
         seen.reset(
             pixman_image_create_bits(PIXMAN_a8, part.w, part.h, reinterpret_cast<std::uint32_t*>(bytes), stride));
         if (!seen) return;
