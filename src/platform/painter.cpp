@@ -103,20 +103,21 @@ private:
 
 void Painter::forgetTextures() {
     textures_.clear();
-    compositor_.forget();
+    compositor_->forget();
 }
 
 std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
-    const SDL_Rect screen = compositor_.screen();
+    const SDL_Rect screen = compositor_->screen();
     const Transform toPixels = engine.content.fitInto({1.0 * screen.w, 1.0 * screen.h});
     if (toPixels.scale.x != toPixels_.scale.x) forgetTextures();
     toPixels_ = toPixels;
     engine_ = &engine;
+    placesBefore_ = std::exchange(placesNow_, {});
 
     const auto [x, y, width, height] = engine.content.drawable;
     const SDL_Rect drawable = toRect(toPixels_.apply({x, y}), toPixels_.apply({x + width, y + height}));
     if (SDL_IntersectRect(&screen, &drawable, &clip_)) engine.draw(*this);
-    std::vector<SDL_Rect> changed = compositor_.draw(std::exchange(stamps_, {}), clip_);
+    std::vector<SDL_Rect> changed = compositor_->draw(std::exchange(stamps_, {}), clip_);
 
     // Once a second at most, since what the tree holds is found by walking all of it.
     const auto unshown = [&](const auto& entry) { return engine.clock.now() - entry.second.lastShown > keepUnshown; };
@@ -154,8 +155,7 @@ void Painter::drawPicture(const Picture& picture, const Brush& brush, const Tran
         if (!first.bitmap) first = load();
         return std::move(first.bitmap);
     });
-    // The software renderer cuts fractions of a pixel off, so it is given rounded places.
-    copy(image, pixelRect(picture.size, at, compositor_.isSoftware()), brush, at);
+    copy(image, pixelRect(picture.size, at, snaps(picture.size, at)), brush, at);
 }
 
 void Painter::drawRect(Size size, const RectStyle& style, const Transform& at) {
@@ -272,7 +272,7 @@ bool Painter::prepare(const Picture& picture, const Brush& brush, const Transfor
             load,
             [path = engine_->resources.path(picture.file), width = picture.size.width, region = brush.region,
              variants = std::vector(chosen.variants.begin(), chosen.variants.end()), shown = chosen.shown,
-             software = compositor_.isSoftware()] { return decode(path, width, region, variants, shown, software); });
+             software = compositor_->isSoftware()] { return decode(path, width, region, variants, shown, software); });
     }
     return false;
 }
@@ -302,7 +302,7 @@ const Painter::Cached& Painter::cached(const TextureKey& key, const Make& make) 
 void Painter::fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels) {
     entry.opaque = isOpaque(bitmap);
     entry.size = {1.0 * bitmap.w, 1.0 * bitmap.h};
-    if (SDL_Renderer* renderer = compositor_.renderer()) {
+    if (SDL_Renderer* renderer = compositor_->renderer()) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer, &bitmap));
         if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     } else {
@@ -315,11 +315,37 @@ bool Painter::isOnScreen(Size size, const Transform& at) const {
     return SDL_HasIntersection(&reach, &clip_);
 }
 
+bool Painter::snaps(Size size, const Transform& at) {
+    // The CPU cuts fractions of a pixel off. A graphics card would blur what stands still between pixels, but keeps
+    // what moves by fractions of a pixel a frame smooth. What stood in the last frame a whole number of pixels away,
+    // of the same size, is put on whole pixels: a move by whole pixels stays as smooth, and a wheel turning where it
+    // stands stands still.
+    if (compositor_->isSoftware()) return true;
+    const SDL_FRect exact = pixelRect(size, at, false);
+    const auto fraction = [](float value) {
+        constexpr float steps = 64;
+        return static_cast<int>(std::lround((value - std::floor(value)) * steps)) % static_cast<int>(steps);
+    };
+    const Place place{exact.w, exact.h, fraction(exact.x), fraction(exact.y)};
+    placesNow_.insert(place);
+    return placesBefore_.contains(place);
+}
+
 SDL_FRect Painter::pixelRect(Size size, const Transform& at, bool snap) const {
     const Vec extent = Vec{std::abs(size.width * at.scale.x), std::abs(size.height * at.scale.y)} * toPixels_.scale.x;
-    const Vec corner = toPixels_.apply(at.origin) - extent * 0.5;
-    const auto place = [snap](double value) { return static_cast<float>(snap ? std::floor(value + 0.5) : value); };
-    return {place(corner.x), place(corner.y), place(extent.x), place(extent.y)};
+    const Vec centre = toPixels_.apply(at.origin);
+    const auto place = [snap](double value) { return snap ? std::floor(value + 0.5) : value; };
+    // Turned a quarter, the width shows across, and the box as it shows is the one put on whole pixels: turned about
+    // its centre, the upright box would land half a pixel off where its sides differ by an odd number of pixels.
+    if (snap && std::fmod(std::abs(at.rotation), 180) == 90) {
+        const Vec shown{place(extent.y), place(extent.x)};
+        const Vec middle = Vec{place(centre.x - extent.y / 2), place(centre.y - extent.x / 2)} + shown * 0.5;
+        const auto f = [](double value) { return static_cast<float>(value); };
+        return {f(middle.x - shown.y / 2), f(middle.y - shown.x / 2), f(shown.y), f(shown.x)};
+    }
+    const Vec corner = centre - extent * 0.5;
+    const auto f = [&](double value) { return static_cast<float>(place(value)); };
+    return {f(corner.x), f(corner.y), f(extent.x), f(extent.y)};
 }
 
 void Painter::copyExact(const Cached& image, Color tint, const Transform& at) {

@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/engine.h"
 #include "platform/background.h"
-#include "platform/compositor.h"
+#include "platform/bitmap_compositor.h"
+#include "platform/renderer_compositor.h"
 #include "platform/sdl.h"
 #include "platform/system_font.h"
 
@@ -23,14 +26,16 @@ namespace plinkadoo {
 /// shown for a while.
 class Painter : private Canvas, public Preloader {
 public:
-    Painter(SDL_Renderer& renderer, SystemFont& font) : font_(font), compositor_(renderer) {}
+    Painter(SDL_Renderer& renderer, SystemFont& font)
+        : font_(font), compositor_(std::make_unique<RendererCompositor>(renderer)) {}
     /// `screen` gives the bitmap for each frame, since a window's changes with its size.
-    Painter(std::function<SDL_Surface*()> screen, SystemFont& font) : font_(font), compositor_(std::move(screen)) {}
+    Painter(std::function<SDL_Surface*()> screen, SystemFont& font)
+        : font_(font), compositor_(std::make_unique<BitmapCompositor>(std::move(screen))) {}
 
     /// Returns the parts of the screen that changed, none if nothing did.
     std::vector<SDL_Rect> paint(const Engine& engine);
     /// For when the screen has lost what it showed.
-    void redrawAll() { compositor_.forget(); }
+    void redrawAll() { compositor_->forget(); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
     /// Makes what `content` shows ready for the screen of the last frame painted: its pictures in the background, its
@@ -101,13 +106,16 @@ private:
     const Cached& cached(const TextureKey& key, const Make& make);
     void fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels);
     bool isOnScreen(Size size, const Transform& at) const;
+    /// Whether a picture is put on whole pixels: on the CPU always, with a graphics card unless it moves by fractions
+    /// of a pixel a frame.
+    bool snaps(Size size, const Transform& at);
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
     /// Shows a bitmap that was made for the screen's own resolution.
     void copyExact(const Cached& image, Color tint, const Transform& at);
     void copy(const Cached& image, const SDL_FRect& to, const Brush& brush, const Transform& at);
 
     SystemFont& font_;
-    Compositor compositor_;
+    std::unique_ptr<Compositor> compositor_;
     std::map<TextureKey, Cached> textures_;
     /// By file, then by the sharpest variant allowed; 0 until it is known.
     std::map<std::string, std::vector<double>> densities_;
@@ -117,6 +125,11 @@ private:
     std::set<TextureKey> preparing_;
     /// Its work holds copies of all that it uses.
     Background<TextureKey, Prepared> background_;
+
+    /// With a graphics card, the size of a picture drawn and its place's fractions of a pixel, in 64ths: of the last
+    /// frame, and of this one so far.
+    using Place = std::tuple<float, float, int, int>;
+    std::set<Place> placesBefore_, placesNow_;
 
     // Of the frame being painted.
     const Engine* engine_ = nullptr;

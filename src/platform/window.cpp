@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL_image.h>
@@ -50,10 +51,17 @@ bool drawsOnTheCpu(SDL_Window& window) {
     return std::ranges::any_of(emulators, [&](std::string_view one) { return device.find(one) != device.npos; });
 }
 
+/// For tests and troubleshooting, PLINKADOO_ACCELERATED=1 draws through OpenGL's renderer even where OpenGL runs on
+/// the CPU, as the app draws with a graphics card.
+bool acceleratedAnyway() {
+    const char* value = std::getenv("PLINKADOO_ACCELERATED");
+    return value && std::string_view{value} == "1";
+}
+
 /// The graphics card's renderer, or none where the painter draws on the window's own bitmap.
 Renderer openRenderer(SDL_Window& window) {
     const Quiet quiet;
-    if (!drawsOnTheCpu(window))
+    if (acceleratedAnyway() || !drawsOnTheCpu(window))
         return Renderer{required(SDL_CreateRenderer(&window, -1, 0), "cannot draw in the window")};
     // Or SDL would put the window's bitmap on the screen through OpenGL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -84,12 +84,7 @@ class Desktop(contextlib.ExitStack):
         display = Display(self.env["DISPLAY"])
         screen = display.screen()
         screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        # The mark by which the app knows that a window manager runs: a window of its own, named on the root window.
-        running = display.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        mark = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
-        for window in screen.root, mark:
-            window.change_property(running, Xatom.WINDOW, 32, [mark.id])
-        display.flush()
+        leave_mark(display)
         state, fullscreen = display.intern_atom("_NET_WM_STATE"), display.intern_atom("_NET_WM_STATE_FULLSCREEN")
         whole = {"x": 0, "y": 0, "width": screen.width_in_pixels, "height": screen.height_in_pixels}
         places = {}
@@ -111,6 +106,12 @@ class Desktop(contextlib.ExitStack):
                     display.flush()
 
         threading.Thread(target=serve, daemon=True).start()
+
+    def leave_stale_mark(self):
+        """Leaves on the screen the mark of a window manager that went away."""
+        with contextlib.closing(Display(self.env["DISPLAY"])) as display:
+            leave_mark(display).destroy()
+            display.sync()
 
     def start_sound(self):
         """A speaker and a microphone that only the test reaches, kept apart so that one cannot hear the other."""
@@ -193,6 +194,18 @@ def remove_semaphores(server):
     client that is killed, or that outlives its server, leaves behind."""
     for path in Path("/dev/shm").glob(f"jack_sem.{os.getuid()}_{server}_*"):
         path.unlink(missing_ok=True)
+
+
+def leave_mark(display):
+    """The mark by which the app knows that a window manager runs: a window of its own, named on the root window and
+    on itself."""
+    screen = display.screen()
+    running = display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    mark = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+    for window in screen.root, mark:
+        window.change_property(running, Xatom.WINDOW, 32, [mark.id])
+    display.flush()
+    return mark
 
 
 def stop(process):

@@ -25,14 +25,17 @@ ALERT_COLOR = 255, 246, 224
 # A play in free play, with the frames after which the window is held against the simulator's shot: the scene fading
 # in, a key's picture in the strip, the turtle crossing, a smaller window of another shape, and the crossfade to the
 # title. Pictures are scaled in the smaller window.
+TURTLE = [
+    ("tap 57 367", False),
+    ("frames 60", True),
+    ("frames 90", True),
+]
 PLAY = [
     ("frames 10", True),
     ("frames 25", True),
     ("tap 261 145", False),
     ("frames 3", True),
-    ("tap 57 367", False),
-    ("frames 60", True),
-    ("frames 90", True),
+    *TURTLE,
     ("resize 500 700", False),
     ("frames 2", True),
     ("frames 40", True),
@@ -49,6 +52,17 @@ SWITCHES = [
     ("frames 2", True),
     ("F11 1920 1080", False),
     ("frames 2", True),
+]
+
+# Drawn through OpenGL, as with a graphics card, the window differs from the CPU's shot by at most this share of its
+# pixels by more than this many levels, in the play without the turtle and its bubbles: what moves by fractions of a
+# pixel a frame, a graphics card keeps there, and the CPU rounds.
+THROUGH_OPENGL = {"PLINKADOO_ACCELERATED": "1"}
+MOST_APART, LEVELS = 0.002, 8
+STILL_PLAY = [step for step in PLAY if step not in TURTLE]
+OPENGL_PLAYS = [
+    (SCREEN, STILL_PLAY, (640, 960), ()),
+    ("{}x{}".format(*FULL_SCREEN), SWITCHES, FULL_SCREEN, ("--fullscreen",)),
 ]
 
 
@@ -170,16 +184,27 @@ class EndToEnd(unittest.TestCase):
         self.assert_window_draws_as_the_simulator(self.desktop, PLAY, (640, 960))
 
     def test_full_screen_is_the_whole_picture_letterboxed_with_or_without_a_window_manager(self):
-        for managed in False, True:
-            with self.subTest(window_manager=managed), Desktop() as desktop:
+        # One that went away leaves its mark, which names a window that is gone.
+        for window_manager in "none", "gone", "running":
+            with self.subTest(window_manager=window_manager), Desktop() as desktop:
                 desktop.start_display("{}x{}".format(*FULL_SCREEN))
-                if managed:
+                if window_manager == "gone":
+                    desktop.leave_stale_mark()
+                if window_manager == "running":
                     desktop.start_window_manager()
                 self.assert_window_draws_as_the_simulator(desktop, SWITCHES, FULL_SCREEN, "--fullscreen")
 
+    def test_the_window_drawn_through_opengl_shows_each_frame_nearly_as_the_simulator_draws_it(self):
+        for screen, play, size, options in OPENGL_PLAYS:
+            with self.subTest(size=size), Desktop() as desktop:
+                desktop.start_display(screen)
+                desktop.env.update(THROUGH_OPENGL)
+                self.assert_window_draws_as_the_simulator(desktop, play, size, *options)
+
     def assert_window_draws_as_the_simulator(self, desktop, play, size, *options):
         """Plays the steps in the real window and holds it, after each step to look at, against the simulator's shot
-        on a screen of the window's size. A window the size of the screen must fill it."""
+        on a screen of the window's size: the same to the bit, or through OpenGL nearly. A window the size of the
+        screen must fill it."""
         window = App(
             desktop, BUILD / "window-frames", "playnum", *options, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True
         )
@@ -214,8 +239,12 @@ class EndToEnd(unittest.TestCase):
         for size in {size for size, _ in seen}:
             shots = self.simulate(desktop, play, size, [each == size for each, _ in seen])
             for shot, (_, picture) in zip(shots, (one for one in seen if one[0] == size)):
-                differs = np.any(shot != picture, axis=2)
-                self.assertFalse(differs.any(), f"{differs.sum()} pixels differ at {size}, {shot.shape}")
+                if "PLINKADOO_ACCELERATED" in desktop.env:
+                    apart = np.abs(shot.astype(int) - picture).max(axis=2) > LEVELS
+                    self.assertLessEqual(apart.mean(), MOST_APART, f"{apart.sum()} pixels apart at {size}")
+                else:
+                    differs = np.any(shot != picture, axis=2)
+                    self.assertFalse(differs.any(), f"{differs.sum()} pixels differ at {size}, {shot.shape}")
 
     def simulate(self, desktop, play, size, wanted):
         """The simulator's shots after the steps to look at, of those that are wanted, on a screen of that size."""

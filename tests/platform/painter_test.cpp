@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <set>
 #include <thread>
 
 #include <SDL_image.h>
@@ -35,6 +37,20 @@ protected:
         offscreen.paint(engine);
         offscreen.savePng(folder / file);
         fill.remove();
+    }
+    /// How many pixels of a screen drawn frame after frame differ from the screen drawn whole.
+    int differingFromWhole(const SDL_Surface& kept) {
+        Offscreen whole{{1.0 * kept.w, 1.0 * kept.h}, font};
+        whole.paint(engine);
+        int differing = 0;
+        for (int y = 0; y < kept.h; ++y) {
+            for (int x = 0; x < kept.w; ++x) {
+                SDL_Color c{};
+                SDL_GetRGB(static_cast<const Uint32*>(kept.pixels)[y * kept.w + x], kept.format, &c.r, &c.g, &c.b);
+                differing += Color{c.r / 255.0, c.g / 255.0, c.b / 255.0} != whole.pixel(x, y);
+            }
+        }
+        return differing;
     }
     /// Red on the left, green on the right.
     void putHalves(const std::string& file, int width, int height) {
@@ -330,22 +346,38 @@ TEST_F(Painting, AFadingGroupDrawnFrameAfterFrameIsAsDrawnWhole) {
     Painter painter{[&] { return kept.get(); }, font};
     for (int frame = 0; frame < 6; ++frame) {
         painter.paint(engine);
-        Offscreen whole{{320, 480}, font};
-        whole.paint(engine);
-        int differing = 0;
-        for (int y = 0; y < 480; ++y) {
-            for (int x = 0; x < 320; ++x) {
-                SDL_Color c{};
-                SDL_GetRGB(static_cast<const Uint32*>(kept->pixels)[y * 320 + x], kept->format, &c.r, &c.g, &c.b);
-                differing += Color{c.r / 255.0, c.g / 255.0, c.b / 255.0} != whole.pixel(x, y);
-            }
-        }
-        EXPECT_EQ(differing, 0) << "frame " << frame;
+        EXPECT_EQ(differingFromWhole(*kept), 0) << "frame " << frame;
         card.position += Vec{30, 40};
         mark.position.x -= 15;
         faint->position.y -= 10;
         if (frame == 2) fading.alpha = 0.8;
         if (frame == 3) inner.alpha = 0.9;
+    }
+}
+
+// A white picture, kept as its alpha alone, turned once at its own size and magnified, leaves nothing behind where
+// it moves: its turned copy reaches a pixel beyond the picture, which is magnified too.
+TEST_F(Painting, AMagnifiedTurnedLightMovingLeavesNoTrail) {
+    constexpr int side = 6;
+    const Surface blob{SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const auto alpha = static_cast<Uint8>(255 - 20 * (std::abs(2 * x - side + 1) + std::abs(2 * y - side + 1)));
+            static_cast<Uint32*>(blob->pixels)[y * side + x] = SDL_MapRGBA(blob->format, 255, 255, 255, alpha);
+        }
+    }
+    IMG_SavePNG(blob.get(), (folder / "blob.png").c_str());
+    for (const double rotation : {45.0, 30.0}) {
+        Image& light = engine.stage().addImage({"blob.png", {side, side}},
+                                               {.position = {100, 150}, .scale = 8, .rotation = rotation});
+        const Surface kept{SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_XRGB8888)};
+        Painter painter{[&] { return kept.get(); }, font};
+        for (int frame = 0; frame < 4; ++frame) {
+            painter.paint(engine);
+            EXPECT_EQ(differingFromWhole(*kept), 0) << rotation << " degrees, frame " << frame;
+            light.position += Vec{23, 31};
+        }
+        light.remove();
     }
 }
 
@@ -357,6 +389,48 @@ TEST_F(Painting, WhatIsSeeThroughInAFadingGroupFadesOnceMore) {
         group.alpha = alpha;
         const double seen = 0.5 * alpha;
         EXPECT_THAT(colorAt({320, 480}, 100, 100), near({seen, seen, seen})) << alpha;
+    }
+}
+
+// Turned a quarter, as a landscape screen turns a scene, a picture whose sides differ by an odd number of pixels
+// lands on whole pixels, as its box shows, and not half a pixel off: each of its pixels shows once, unblurred.
+TEST_F(Painting, APictureTurnedAQuarterShowsEachOfItsPixelsOnce) {
+    constexpr int width = 5, height = 2;
+    const Surface tile{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)};
+    const auto colour = [](int x, int y) { return SDL_Color{Uint8(40 * x + 20), Uint8(100 * y + 50), 200, 255}; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const SDL_Color c = colour(x, y);
+            static_cast<Uint32*>(tile->pixels)[y * width + x] = SDL_MapRGB(tile->format, c.r, c.g, c.b);
+        }
+    }
+    IMG_SavePNG(tile.get(), (folder / "tile.png").c_str());
+    for (const double rotation : {90.0, -90.0}) {
+        Image& turned =
+            engine.stage().addImage({"tile.png", {width, height}}, {.position = {160.3, 240.2}, .rotation = rotation});
+        const Surface bitmap{SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_XRGB8888)};
+        const Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.get())};
+        Painter onTheCpu{[&] { return bitmap.get(); }, font}, throughARenderer{*renderer, font};
+        for (Painter* painter : {&onTheCpu, &throughARenderer}) {
+            SDL_FillRect(bitmap.get(), nullptr, 0);
+            painter->paint(engine);
+            SDL_RenderFlush(renderer.get());
+            std::set<std::array<Uint8, 3>> shown;
+            for (int y = 237; y < 243; ++y) {
+                for (int x = 158; x < 162; ++x) {
+                    SDL_Color c{};
+                    SDL_GetRGB(static_cast<const Uint32*>(bitmap->pixels)[y * 320 + x], bitmap->format, &c.r, &c.g,
+                               &c.b);
+                    if (c.b != 0) shown.insert({c.r, c.g, c.b});
+                }
+            }
+            std::set<std::array<Uint8, 3>> wanted;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) wanted.insert({colour(x, y).r, colour(x, y).g, colour(x, y).b});
+            }
+            EXPECT_EQ(shown, wanted) << rotation << (painter == &onTheCpu ? " on the CPU" : " through a renderer");
+        }
+        turned.remove();
     }
 }
 
