@@ -39,7 +39,8 @@ void SceneManager::endChangeAfterCrossfade() {
     });
 }
 
-void SceneManager::fadeOver() {
+// It changes the scenes that it owns, though only through their pointers.
+void SceneManager::fadeOver() {  // NOLINT(readability-make-member-function-const)
     current_.scene->root.fadeTo(1, crossfade);
     if (previous_.scene) previous_.scene->root.fadeTo(0, crossfade);
 }
