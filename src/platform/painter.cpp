@@ -112,7 +112,7 @@ std::vector<SDL_Rect> Painter::paint(const Engine& engine) {
     if (toPixels.scale.x != toPixels_.scale.x) forgetTextures();
     toPixels_ = toPixels;
     engine_ = &engine;
-    placesBefore_ = std::exchange(placesNow_, {});
+    snapping_.nextFrame();
 
     const auto [x, y, width, height] = engine.content.drawable;
     const SDL_Rect drawable = toRect(toPixels_.apply({x, y}), toPixels_.apply({x + width, y + height}));
@@ -316,19 +316,8 @@ bool Painter::isOnScreen(Size size, const Transform& at) const {
 }
 
 bool Painter::snaps(Size size, const Transform& at) {
-    // The CPU cuts fractions of a pixel off. A graphics card would blur what stands still between pixels, but keeps
-    // what moves by fractions of a pixel a frame smooth. What stood in the last frame a whole number of pixels away,
-    // of the same size, is put on whole pixels: a move by whole pixels stays as smooth, and a wheel turning where it
-    // stands stands still.
-    if (compositor_->isSoftware()) return true;
-    const SDL_FRect exact = pixelRect(size, at, false);
-    const auto fraction = [](float value) {
-        constexpr float steps = 64;
-        return static_cast<int>(std::lround((value - std::floor(value)) * steps)) % static_cast<int>(steps);
-    };
-    const Place place{exact.w, exact.h, fraction(exact.x), fraction(exact.y)};
-    placesNow_.insert(place);
-    return placesBefore_.contains(place);
+    // The CPU cuts fractions of a pixel off.
+    return compositor_->isSoftware() || snapping_.snaps(pixelRect(size, at, false));
 }
 
 SDL_FRect Painter::pixelRect(Size size, const Transform& at, bool snap) const {

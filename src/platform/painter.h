@@ -9,7 +9,6 @@
 #include <set>
 #include <span>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/engine.h"
@@ -17,6 +16,7 @@
 #include "platform/bitmap_compositor.h"
 #include "platform/renderer_compositor.h"
 #include "platform/sdl.h"
+#include "platform/snapping.h"
 #include "platform/system_font.h"
 
 namespace plinkadoo {
@@ -106,8 +106,8 @@ private:
     const Cached& cached(const TextureKey& key, const Make& make);
     void fill(Cached& entry, SDL_Surface& bitmap, Pixels pixels);
     bool isOnScreen(Size size, const Transform& at) const;
-    /// Whether a picture is put on whole pixels: on the CPU always, with a graphics card unless it moves by fractions
-    /// of a pixel a frame.
+    /// Whether a picture is put on whole pixels: on the CPU always, with a graphics card unless it drifts by less than
+    /// a pixel a frame.
     bool snaps(Size size, const Transform& at);
     SDL_FRect pixelRect(Size size, const Transform& at, bool snap) const;
     /// Shows a bitmap that was made for the screen's own resolution.
@@ -126,10 +126,7 @@ private:
     /// Its work holds copies of all that it uses.
     Background<TextureKey, Prepared> background_;
 
-    /// With a graphics card, the size of a picture drawn and its place's fractions of a pixel, in 64ths: of the last
-    /// frame, and of this one so far.
-    using Place = std::tuple<float, float, int, int>;
-    std::set<Place> placesBefore_, placesNow_;
+    Snapping snapping_;
 
     // Of the frame being painted.
     const Engine* engine_ = nullptr;

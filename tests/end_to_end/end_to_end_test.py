@@ -25,17 +25,14 @@ ALERT_COLOR = 255, 246, 224
 # A play in free play, with the frames after which the window is held against the simulator's shot: the scene fading
 # in, a key's picture in the strip, the turtle crossing, a smaller window of another shape, and the crossfade to the
 # title. Pictures are scaled in the smaller window.
-TURTLE = [
-    ("tap 57 367", False),
-    ("frames 60", True),
-    ("frames 90", True),
-]
 PLAY = [
     ("frames 10", True),
     ("frames 25", True),
     ("tap 261 145", False),
     ("frames 3", True),
-    *TURTLE,
+    ("tap 57 367", False),
+    ("frames 60", True),
+    ("frames 90", True),
     ("resize 500 700", False),
     ("frames 2", True),
     ("frames 40", True),
@@ -55,13 +52,12 @@ SWITCHES = [
 ]
 
 # Drawn through OpenGL, as with a graphics card, the window differs from the CPU's shot by at most this share of its
-# pixels by more than this many levels, in the play without the turtle and its bubbles: what moves by fractions of a
-# pixel a frame, a graphics card keeps there, and the CPU rounds.
+# pixels by more than this many levels. The turtle, which crosses by more than a pixel a frame, is put on whole pixels
+# there as the CPU puts it.
 THROUGH_OPENGL = {"PLINKADOO_ACCELERATED": "1"}
 MOST_APART, LEVELS = 0.002, 8
-STILL_PLAY = [step for step in PLAY if step not in TURTLE]
 OPENGL_PLAYS = [
-    (SCREEN, STILL_PLAY, (640, 960), ()),
+    (SCREEN, PLAY, (640, 960), ()),
     ("{}x{}".format(*FULL_SCREEN), SWITCHES, FULL_SCREEN, ("--fullscreen",)),
 ]
 

@@ -434,6 +434,24 @@ TEST_F(Painting, APictureTurnedAQuarterShowsEachOfItsPixelsOnce) {
     }
 }
 
+// With a graphics card, a picture that drifts by less than a pixel a frame keeps its place between pixels, so that it
+// glides; one that stands still, moves by a pixel or more or first shows is put on whole pixels, as the CPU puts all.
+TEST(Snapping, KeepsBetweenPixelsOnlyWhatDriftsByLessThanAPixelAFrame) {
+    struct Move {
+        float across, down;
+        bool snaps;
+        float width = 20;
+    };
+    const Move moves[]{{0, 0, true},          {0.3F, 0, false}, {-0.2F, 0.7F, false}, {1.3F, 0, true},
+                       {0.5F, -3.375F, true}, {2, 0, true},     {0.3F, 0, true, 21}};
+    for (const auto [across, down, snaps, width] : moves) {
+        Snapping snapping;
+        EXPECT_TRUE(snapping.snaps({100.6F, 50.2F, 20, 30}));
+        snapping.nextFrame();
+        EXPECT_EQ(snapping.snaps({100.6F + across, 50.2F + down, width, 30}), snaps) << across << ", " << down;
+    }
+}
+
 TEST_F(Painting, AGroupOfOneVisibleOpaquePictureFades) {
     putPicture("card.png", red);
     engine.stage().addRect({320, 480}, {.fill = green}, {.position = {160, 240}});
