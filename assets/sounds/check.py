@@ -3,7 +3,7 @@
 
     assets/sounds/check.py                      everything
     assets/sounds/check.py red b choose         only these items and lines, alone and as the quiz joins them
-    assets/sounds/check.py --figures            only the voice's warmth and the levels, without the recognisers
+    assets/sounds/check.py --figures            only the voice's figures and the levels, without the recognisers
     assets/sounds/check.py --alone              only the items and lines alone, not joined: a quick look
     assets/sounds/check.py --listener base --silence 0.3 --sounds DIR red
 
@@ -14,6 +14,7 @@ the 67 items alone, after "nicebut" or under the applause, it may mishear one; a
 """
 
 import argparse
+import functools
 import os
 import re
 import subprocess
@@ -289,17 +290,23 @@ def sentences(listeners, silences, names):
     return understood(listeners, silences, "Lines word for word", cases)
 
 
+@functools.cache
+def phonemizer():
+    from piper.phonemize_espeak import ESPEAK_DATA_DIR, EspeakPhonemizer
+
+    return EspeakPhonemizer(ESPEAK_DATA_DIR)
+
+
+def phones(text):
+    """The text's phones, as the voice's own dictionary spells them."""
+    return "".join(phone for sentence in phonemizer().phonemize("en-us", text) for phone in sentence)
+
+
 def letters_are_named():
     """Each letter's phones are those of its American name, as the voice's own dictionary spells it out.
 
     Ours may draw a sound out, by a length mark, a doubled phone or a diphthong's glide written once more.
     """
-    from piper.phonemize_espeak import ESPEAK_DATA_DIR, EspeakPhonemizer
-
-    phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
-
-    def phones(text):
-        return "".join(phone for sentence in phonemizer.phonemize("en-us", text) for phone in sentence)
 
     def plain(phones):
         phones = re.sub(r"(.)\1", r"\1", re.sub("[ˈˌː.]", "", phones))
@@ -416,14 +423,14 @@ def harsh(names):
 
 def jolts(sound, highs, at):
     """How sharply the sound changes at a sample, in decibels: the error of a prediction from the 10 ms before,
-    against that prediction's own error there (None where that is too quiet to predict); the largest step between
-    samples, against the 95th percentile of those around it; and its highs (above 6 kHz) over 2 ms, against their
-    median over 2 ms around it."""
+    against that prediction's own error there; the largest step between samples, against the 95th percentile of
+    those around it; and its highs (above 6 kHz) over 2 ms, against their median over 2 ms around it. Each is -inf
+    where the sound is too quiet for it."""
     ten, two = audio.samples(0.01), audio.samples(0.002)
     if np.sqrt(np.mean(sound[at - ten : at + ten] ** 2)) < audio.gain(-60):
-        return None, None, None
+        return -np.inf, -np.inf, -np.inf
     before = sound[at - ten : at] * np.hanning(ten)
-    predicted = None
+    predicted = -np.inf
     if np.sqrt(np.mean(sound[at - ten : at] ** 2)) > audio.gain(-50):
         correlation = np.correlate(before, before, "full")[ten - 1 :][: ORDER + 1]
         taps = np.append(1, -linalg.solve_toeplitz(correlation[:ORDER], correlation[1:]))
@@ -439,12 +446,13 @@ def jolts(sound, highs, at):
 def worst_jolts(sound, highs, place):
     """The jolts at their worst within a millisecond of a place: a resampled edit falls on no one sample."""
     rows = [jolts(sound, highs, place + offset) for offset in range(-audio.samples(0.001), audio.samples(0.001) + 1, 8)]
-    return [max((row[index] for row in rows if row[index] is not None), default=-99) for index in range(3)]
+    return np.max(rows, axis=0)
 
 
 def clicks(names):
     """No edit that the engine made jolts the sound more than the voice does elsewhere in 99 places of 100, where it
-    is measured every 5 ms away from the edits. Each file is heard from silence and into silence."""
+    is measured every 5 ms away from the edits. Each file is heard from silence and into silence. The lines are
+    rendered again to find their edits, which takes the voice's environment and a minute or two."""
     measures = ("prediction error", "step", "burst above 6 kHz")
     at_edits, elsewhere, margin = [], [], audio.samples(0.025)
     with ThreadPoolExecutor(4) as pool:
@@ -457,8 +465,8 @@ def clicks(names):
                 elsewhere.append(worst_jolts(sound, highs, place))
         for place in places:
             at_edits.append((f"{name}.wav at {(place - margin) / audio.RATE:.3f} s", worst_jolts(sound, highs, place)))
-    plain = [np.percentile([row[index] for row in elsewhere if row[index] > -99], 99) for index in range(3)]
-    highest = [max([row[index] for _, row in at_edits] or [-99]) for index in range(3)]
+    plain = [np.percentile([row[index] for row in elsewhere if np.isfinite(row[index])], 99) for index in range(3)]
+    highest = np.max([row for _, row in at_edits] or [[-np.inf] * 3], axis=0)
     for title, levels in ("The voice's 99th percentiles", plain), ("The highest at the edits", highest):
         print(f"{title}:", ", ".join(f"{measure} {level:.1f} dB" for measure, level in zip(measures, levels)))
     faults = []
@@ -472,16 +480,13 @@ def toddler(names):
     """The lines as one speaks to a toddler: high, wide and unhurried. Over the lines, the median of their median
     pitches, of their ranges from the 5th to the 95th percentile (semitones), and of their syllables a second over
     the span from their first voice to their last."""
-    from piper.phonemize_espeak import ESPEAK_DATA_DIR, EspeakPhonemizer
-
-    phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
     middles, ranges, rates = [], [], []
     for name in names:
         pitch = parselmouth.Sound(said(name), audio.RATE).to_pitch_ac(time_step=0.01, pitch_floor=75, pitch_ceiling=600)
         hertz = pitch.selected_array["frequency"]
         voiced = np.flatnonzero(hertz)
-        phones = "".join(phone for sentence in phonemizer.phonemize("en-us", kept(name)) for phone in sentence)
-        rates.append(len(re.findall(f"[{VOWELS}]+", phones)) / ((voiced[-1] - voiced[0] + 1) * 0.01))
+        syllables = len(re.findall(f"[{VOWELS}]+", phones(kept(name))))
+        rates.append(syllables / ((voiced[-1] - voiced[0] + 1) * 0.01))
         middles.append(np.median(hertz[voiced]))
         ranges.append(12 * np.log2(np.percentile(hertz[voiced], 95) / np.percentile(hertz[voiced], 5)))
     middle, wide, rate = np.median(middles), np.median(ranges), np.median(rates)
@@ -494,7 +499,7 @@ def main():
     parser.add_argument("names", nargs="*", help="items and lines to hear, alone and joined (all by default)")
     parser.add_argument("--listener", choices=LISTENERS, action="append", help="only this recogniser")
     parser.add_argument("--silence", type=float, action="append", help="only this many seconds of silence")
-    parser.add_argument("--figures", action="store_true", help="only the voice's warmth and the levels")
+    parser.add_argument("--figures", action="store_true", help="only the voice's figures and the levels")
     parser.add_argument("--alone", action="store_true", help="only the items and lines alone, not joined")
     parser.add_argument("--sounds", type=Path, help="the folder of the sounds (resources/ by default)")
     options = parser.parse_args()
