@@ -25,7 +25,7 @@ SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
 # under the vowel (dB), how much of their length is kept, and over how many seconds the hum fades out as the vowel
 # comes in, from the hiss's level to its own. Any slower, and the "z" blurs into the vowel: both listeners hear "See"
 # for "Z" under the chime.
-SIBILANTS = {"z": (-10, 4.5, 0.7, 0.002), "ʒ": (-6, 8, 1, 0.01)}
+SIBILANTS = {"z": (-13, 3, 0.7, 0.002), "ʒ": (-6, 8, 1, 0.01)}
 # Seconds of hum before a voiced sibilant's hiss, and of its end over which the hiss grows. The hum alone is heard as
 # the voice that sets "z" apart from "s": shorter than 33 ms, neither listener hears it; longer, it is a beep.
 LEAD, GROWS = 0.05, 0.017
