@@ -23,13 +23,13 @@ LENGTH_MARKS = set("ːˈˌ")
 SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
 # The voiced sibilants that the voice hisses, before a vowel: how much softer their hiss is (dB), how far their hum is
 # under the vowel (dB), how much of their length is kept, and over how many seconds the hum fades out as the vowel
-# comes in, from the hiss's level to its own. Any slower, and the "z" blurs into the vowel: both listeners hear "See"
-# for "Z" under the chime.
+# comes in, from the hiss's level to its own. Any slower, and the "z" blurs into the vowel: the listeners heard "See"
+# or "C" for "Z" under the chime.
 SIBILANTS = {"z": (-13, 3, 0.7, 0.002), "ʒ": (-6, 8, 1, 0.01)}
-# Seconds of hum before a voiced sibilant's hiss, and of its end over which the hiss grows. The hum alone is heard as
-# the voice that sets "z" apart from "s": shorter than 33 ms, neither listener hears it; longer, it is a beep.
+# Seconds of hum before a voiced sibilant's hiss, and of its end over which the hiss grows. The 33 ms of hum alone are
+# the voice that sets "z" apart from "s": with 30, one listener heard "C" for "Z" under the chime; with 40, it beeps.
 LEAD, GROWS = 0.05, 0.017
-# The strengths of the hum's harmonics: with more, both listeners hear "C" for "Z" and "key" for "G".
+# The strengths of the hum's harmonics: with more, one listener heard "C" for "Z", the other "key" for "G".
 HUM = (1, 0.3)
 # The longest break within one hiss (seconds).
 GAP = 0.005
