@@ -10,6 +10,8 @@ from scipy import signal
 RATE = 32000
 SPEECH_LOUDNESS = -18
 PEAK_LIMIT = -1.5
+# Seconds from a loop's seam to its first beat.
+SEAM = 0.02
 
 
 def code(*files):
@@ -55,17 +57,27 @@ def faded(sound, rise, fall):
     return sound * np.sin(ramp * np.pi / 2) ** 2
 
 
-def trimmed(sound, floor):
-    """Without the ends that are more than `floor` decibels below the loudest part."""
+def heard(sound, floor):
+    """Where the sound begins and ends, without the ends that are more than `floor` decibels below the loudest part."""
     power = np.convolve(sound**2, np.ones(samples(0.01)), "same")
-    heard = np.flatnonzero(power > power.max() * gain(-floor) ** 2)
-    return sound[heard[0] : heard[-1]]
+    loud = np.flatnonzero(power > power.max() * gain(-floor) ** 2)
+    return loud[0], loud[-1]
+
+
+def trimmed(sound, floor):
+    first, last = heard(sound, floor)
+    return sound[first:last]
 
 
 def looped(sound, seconds):
-    """Wraps whatever rings on past the end round to the start, so that the end joins the start."""
+    """Wraps whatever rings on past the end round to the start, so that the end joins the start.
+
+    The seam falls a moment before the first beat, where only the last notes ring, and dips to silence there over a
+    few milliseconds: a loop that is started or stopped then does not pop, and played round it does not step.
+    """
     length = samples(seconds)
-    return np.pad(sound, (0, -len(sound) % length)).reshape(-1, length).sum(axis=0)
+    sound = np.pad(sound, (samples(SEAM), -(len(sound) + samples(SEAM)) % length))
+    return faded(sound.reshape(-1, length).sum(axis=0), SEAM / 2, SEAM / 2)
 
 
 def save(path, sound, below_speech=0):

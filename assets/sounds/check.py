@@ -3,7 +3,7 @@
 
     assets/sounds/check.py                      everything
     assets/sounds/check.py red b choose         only these items and lines, alone and as the quiz joins them
-    assets/sounds/check.py --figures            only the voice's warmth and the levels, without the recognisers
+    assets/sounds/check.py --figures            only the voice's figures and the levels, without the recognisers
     assets/sounds/check.py --alone              only the items and lines alone, not joined: a quick look
     assets/sounds/check.py --listener base --silence 0.3 --sounds DIR red
 
@@ -14,11 +14,13 @@ the 67 items alone, after "nicebut" or under the applause, it may mishear one; a
 """
 
 import argparse
+import functools
 import os
 import re
 import subprocess
 import sys
 import time
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -41,7 +43,7 @@ import pyloudnorm  # noqa: E402
 import torch  # noqa: E402
 import transformers  # noqa: E402
 from parselmouth.praat import call  # noqa: E402
-from scipy import signal  # noqa: E402
+from scipy import linalg, signal  # noqa: E402
 from transformers import WhisperForConditionalGeneration, WhisperProcessor  # noqa: E402
 from transformers.modeling_outputs import BaseModelOutput  # noqa: E402
 
@@ -78,6 +80,18 @@ SPELT |= {"vee": "v", "ex": "x", "why": "y", "zee": "z", "gray": "grey", "fore":
 LEAST_HARMONICS_TO_NOISE, LEAST_PITCH, LEAST_MEDIAN_PITCH = 10, 75, 170
 # Every speech file within so many loudness units of the median.
 LOUDNESS_SPREAD = 2
+# A sound's first and last samples below this (dBFS).
+QUIET_ENDS = -40
+# The longest that speech may hum (ms) with nothing above 1 kHz within BEEP_DB of it: a voice's nasals reach 30.
+BEEP_MS, BEEP_DB = 40, 45
+# The most speech files whose loudest hiss reaches their loudest voice.
+HARSH = 6
+# How many past samples predict the next one, where the jolts at an edit are measured.
+ORDER = 16
+# The lines' median pitch (Hz) and range (semitones) at least, and syllables a second at most: 15 % slower than the
+# 4.42 of a brisk reading.
+TODDLER_PITCH, TODDLER_RANGE, TODDLER_RATE = 200, 9, 3.85
+VOWELS = "aeiouæɐɑɒɔəɚɛɜɝɪʊʌᵻɨ"
 
 sounds_folder = ASSETS.parent / "resources"
 
@@ -276,17 +290,23 @@ def sentences(listeners, silences, names):
     return understood(listeners, silences, "Lines word for word", cases)
 
 
+@functools.cache
+def phonemizer():
+    from piper.phonemize_espeak import ESPEAK_DATA_DIR, EspeakPhonemizer
+
+    return EspeakPhonemizer(ESPEAK_DATA_DIR)
+
+
+def phones(text):
+    """The text's phones, as the voice's own dictionary spells them."""
+    return "".join(phone for sentence in phonemizer().phonemize("en-us", text) for phone in sentence)
+
+
 def letters_are_named():
     """Each letter's phones are those of its American name, as the voice's own dictionary spells it out.
 
     Ours may draw a sound out, by a length mark, a doubled phone or a diphthong's glide written once more.
     """
-    from piper.phonemize_espeak import ESPEAK_DATA_DIR, EspeakPhonemizer
-
-    phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
-
-    def phones(text):
-        return "".join(phone for sentence in phonemizer.phonemize("en-us", text) for phone in sentence)
 
     def plain(phones):
         phones = re.sub(r"(.)\1", r"\1", re.sub("[ˈˌː.]", "", phones))
@@ -356,12 +376,130 @@ def loops_join():
     return report("Loops that join", len(loops), [f"{file} clicks" for file in loops if clicks(load(file))])
 
 
+def quiet_ends():
+    """Every sound starts and ends below QUIET_ENDS dBFS, so that it neither pops as it starts nor as it is cut off."""
+    ends = {job.name: [np.abs(load(job.name)[side]) for side in (0, -1)] for job in sounds.jobs()}
+    levels = {name: 20 * np.log10(max(*sides, 1e-6)) for name, sides in ends.items()}
+    faults = [f"{name} starts or ends at {level:.0f} dBFS" for name, level in levels.items() if level >= QUIET_ENDS]
+    return report(f"Sounds that start and end quietly (loudest {max(levels.values()):.0f} dBFS)", len(levels), faults)
+
+
+def frames(sound, seconds, step):
+    """Overlapping frames of the sound, each through a Hann window."""
+    length, hop = audio.samples(seconds), audio.samples(step)
+    starts = np.arange(0, len(sound) - length, hop)
+    return sound[starts[:, None] + np.arange(length)] * np.hanning(length)
+
+
+def beeps(names):
+    """No file hums for BEEP_MS or more with nothing above 1 kHz within BEEP_DB of it: that is a pure tone, which a
+    voice never makes. A frame counts where it is within 40 dB of the file's loudest below 1 kHz."""
+    longest = {}
+    for name in names:
+        power = np.abs(np.fft.rfft(frames(said(name), 0.01, 0.0025))) ** 2
+        bins = np.fft.rfftfreq(audio.samples(0.01), 1 / audio.RATE) < 1000
+        lows, highs = power[:, bins].sum(1), power[:, ~bins].sum(1)
+        pure = (lows > lows.max() * 1e-4) & (highs < lows * audio.gain(-BEEP_DB) ** 2)
+        runs = np.diff(np.flatnonzero(np.diff(np.concatenate([[0], pure, [0]]))))[::2]
+        longest[name] = 2.5 * (runs.max() - 1) + 10 if runs.size else 0
+    faults = [f"{name}.wav hums for {ms:.0f} ms" for name, ms in longest.items() if ms >= BEEP_MS]
+    return report(f"Speech without a beep (longest {max(longest.values()):.0f} ms)", len(names), faults)
+
+
+def harsh(names):
+    """At most HARSH files whose loudest 10 ms above 4 kHz reaches their loudest 10 ms below 1 kHz."""
+    window = np.ones(audio.samples(0.01)) / audio.samples(0.01)
+
+    def loudest(sound, kind, hertz):
+        band = signal.sosfiltfilt(signal.butter(6, hertz, kind, fs=audio.RATE, output="sos"), sound)
+        return 10 * np.log10(np.convolve(band**2, window, "valid").max())
+
+    over = {name: loudest(said(name), "highpass", 4000) - loudest(said(name), "lowpass", 1000) for name in names}
+    bright = [f"{name}.wav {level:+.1f} dB" for name, level in sorted(over.items(), key=lambda pair: -pair[1])]
+    bright = bright[: sum(level >= 0 for level in over.values())]
+    print(f"Speech whose hiss reaches its voice: {len(bright)} of {len(names)}", *bright, sep="\n    ")
+    return len(bright) <= HARSH
+
+
+def jolts(sound, highs, at):
+    """How sharply the sound changes at a sample, in decibels: the error of a prediction from the 10 ms before,
+    against that prediction's own error there; the largest step between samples, against the 95th percentile of
+    those around it; and its highs (above 6 kHz) over 2 ms, against their median over 2 ms around it. Each is -inf
+    where the sound is too quiet for it."""
+    ten, two = audio.samples(0.01), audio.samples(0.002)
+    if np.sqrt(np.mean(sound[at - ten : at + ten] ** 2)) < audio.gain(-60):
+        return -np.inf, -np.inf, -np.inf
+    before = sound[at - ten : at] * np.hanning(ten)
+    predicted = -np.inf
+    if np.sqrt(np.mean(sound[at - ten : at] ** 2)) > audio.gain(-50):
+        correlation = np.correlate(before, before, "full")[ten - 1 :][: ORDER + 1]
+        taps = np.append(1, -linalg.solve_toeplitz(correlation[:ORDER], correlation[1:]))
+        error = signal.lfilter(taps, 1, sound[at - ten : at + two])[ORDER:] ** 2
+        predicted = 10 * np.log10(max(error[-two:].mean(), 1e-18) / max(error[:-two].mean(), 1e-18))
+    steps = np.abs(np.diff(sound[at - ten : at + ten]))
+    stepped = 20 * np.log10(steps[ten - two // 4 : ten + two // 4].max() / max(np.percentile(steps, 95), 1e-9))
+    bursts = (highs[at - 10 * two : at + 10 * two] ** 2).reshape(-1, two).mean(1)
+    burst = 10 * np.log10(max(bursts[len(bursts) // 2], 1e-18) / max(np.median(bursts), 1e-18))
+    return predicted, stepped, burst
+
+
+def worst_jolts(sound, highs, place):
+    """The jolts at their worst within a millisecond of a place: a resampled edit falls on no one sample."""
+    rows = [jolts(sound, highs, place + offset) for offset in range(-audio.samples(0.001), audio.samples(0.001) + 1, 8)]
+    return np.max(rows, axis=0)
+
+
+def clicks(names):
+    """No edit that the engine made jolts the sound more than the voice does elsewhere in 99 places of 100, where it
+    is measured every 5 ms away from the edits. Each file is heard from silence and into silence. The lines are
+    rendered again to find their edits, which takes the voice's environment and a minute or two."""
+    measures = ("prediction error", "step", "burst above 6 kHz")
+    at_edits, elsewhere, margin = [], [], audio.samples(0.025)
+    with ThreadPoolExecutor(4) as pool:
+        edited = dict(zip(names, pool.map(lambda name: LINES[name].spoken()[1], names)))
+    for name, times in edited.items():
+        sound = np.pad(said(name), margin)
+        highs, places = audio.filtered(sound, "highpass", 6000), margin + np.round(times * audio.RATE).astype(int)
+        for place in range(margin, len(sound) - margin, audio.samples(0.005)):
+            if not (places.size and np.abs(places - place).min() < margin):
+                elsewhere.append(worst_jolts(sound, highs, place))
+        for place in places:
+            at_edits.append((f"{name}.wav at {(place - margin) / audio.RATE:.3f} s", worst_jolts(sound, highs, place)))
+    plain = [np.percentile([row[index] for row in elsewhere if np.isfinite(row[index])], 99) for index in range(3)]
+    highest = np.max([row for _, row in at_edits] or [[-np.inf] * 3], axis=0)
+    for title, levels in ("The voice's 99th percentiles", plain), ("The highest at the edits", highest):
+        print(f"{title}:", ", ".join(f"{measure} {level:.1f} dB" for measure, level in zip(measures, levels)))
+    faults = []
+    for where, levels in at_edits:
+        over = [f"{measure} {level:.1f} dB" for measure, level, most in zip(measures, levels, plain) if level > most]
+        faults += [f"{where}: {', '.join(over)}"] if over else []
+    return report("Edits that do not click", len(at_edits), faults)
+
+
+def toddler(names):
+    """The lines as one speaks to a toddler: high, wide and unhurried. Over the lines, the median of their median
+    pitches, of their ranges from the 5th to the 95th percentile (semitones), and of their syllables a second over
+    the span from their first voice to their last."""
+    middles, ranges, rates = [], [], []
+    for name in names:
+        pitch = parselmouth.Sound(said(name), audio.RATE).to_pitch_ac(time_step=0.01, pitch_floor=75, pitch_ceiling=600)
+        hertz = pitch.selected_array["frequency"]
+        voiced = np.flatnonzero(hertz)
+        syllables = len(re.findall(f"[{VOWELS}]+", phones(kept(name))))
+        rates.append(syllables / ((voiced[-1] - voiced[0] + 1) * 0.01))
+        middles.append(np.median(hertz[voiced]))
+        ranges.append(12 * np.log2(np.percentile(hertz[voiced], 95) / np.percentile(hertz[voiced], 5)))
+    middle, wide, rate = np.median(middles), np.median(ranges), np.median(rates)
+    print(f"The {len(names)} lines: pitch {middle:.0f} Hz, range {wide:.1f} semitones, {rate:.2f} syllables a second")
+    return middle >= TODDLER_PITCH and wide >= TODDLER_RANGE and rate <= TODDLER_RATE
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("names", nargs="*", help="items and lines to hear, alone and joined (all by default)")
     parser.add_argument("--listener", choices=LISTENERS, action="append", help="only this recogniser")
     parser.add_argument("--silence", type=float, action="append", help="only this many seconds of silence")
-    parser.add_argument("--figures", action="store_true", help="only the voice's warmth and the levels")
+    parser.add_argument("--figures", action="store_true", help="only the voice's figures and the levels")
     parser.add_argument("--alone", action="store_true", help="only the items and lines alone, not joined")
     parser.add_argument("--sounds", type=Path, help="the folder of the sounds (resources/ by default)")
     options = parser.parse_args()
@@ -370,9 +508,10 @@ def main():
     if unknown := [name for name in options.names if name not in LINES]:
         parser.error(f"no such line: {', '.join(unknown)}")
 
-    results = [warm(options.names or list(LINES)), even(options.names or list(LINES))]
+    names = options.names or list(LINES)
+    results = [warm(names), even(names), beeps(names), harsh(names), clicks(names)]
     if not options.names:
-        results += [letters_are_named(), levels_are_safe(), loops_join()]
+        results += [letters_are_named(), levels_are_safe(), loops_join(), quiet_ends(), toddler(SENTENCES)]
     if not options.figures:
         listeners = [Listener(name) for name in options.listener or LISTENERS]
         silences = options.silence or SILENCES

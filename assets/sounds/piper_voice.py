@@ -22,10 +22,17 @@ LENGTH_MARKS = set("ːˈˌ")
 # The voice draws these out into a long hiss, and pauses long between words.
 SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
 # The voiced sibilants that the voice hisses, before a vowel: how much softer their hiss is (dB), how far their hum is
-# under the vowel (dB), and how much of their length is kept.
-SIBILANTS = {"z": (-10, 4.5, 0.7), "ʒ": (-6, 8, 1)}
-# Seconds of hum before a voiced sibilant's hiss.
-LEAD = 0.05
+# under the vowel (dB), how much of their length is kept, and over how many seconds the hum fades out as the vowel
+# comes in, from the hiss's level to its own. Any slower, and the "z" blurs into the vowel: the listeners heard "See"
+# or "C" for "Z" under the chime.
+SIBILANTS = {"z": (-13, 3, 0.7, 0.002), "ʒ": (-6, 8, 1, 0.01)}
+# Seconds of hum before a voiced sibilant's hiss, and of its end over which the hiss grows. The 33 ms of hum alone are
+# the voice that sets "z" apart from "s": with 30, one listener heard "C" for "Z" under the chime; with 40, it beeps.
+LEAD, GROWS = 0.05, 0.017
+# The strengths of the hum's harmonics: with more, one listener heard "C" for "Z", the other "key" for "G".
+HUM = (1, 0.3)
+# The longest break within one hiss (seconds).
+GAP = 0.005
 # The voiced stops, and the longest time from the burst of one that opens a line to its voice (seconds).
 STOPS, RELEASE = set("bdɡ"), 0.02
 
@@ -59,19 +66,23 @@ def phonemes(voice, text, pronunciation):
 
 
 def livelier(audio, rate, spread, semitones):
-    """The same words with the pitch's rises and falls `spread` times as wide, and all of it higher by `semitones`."""
+    """The same words with the pitch's rises and falls as many times as wide as `spread` gives for each, and all of it
+    higher by `semitones`."""
     sound = parselmouth.Sound(audio.astype(np.float64), rate)
     middle = call(sound.to_pitch_ac(pitch_floor=60, pitch_ceiling=400), "Get quantile", 0, 0, 0.5, "Hertz")
     manipulation = call(sound, "To Manipulation", 0.01, 60, 400)
     pitch = call(manipulation, "Extract pitch tier")
-    call(pitch, "Formula", f"self * (self / {middle}) ^ {spread - 1} * 2 ^ ({semitones} / 12)")
+    rise, fall = spread
+    widened = f"(self / {middle}) ^ (if self > {middle} then {rise - 1} else {fall - 1} fi)"
+    call(pitch, "Formula", f"self * {widened} * 2 ^ ({semitones} / 12)")
     call([pitch, manipulation], "Replace pitch tier")
     return call(manipulation, "Get resynthesis (overlap-add)").values[0][: len(audio)]
 
 
 def voiced(audio, rate, sounds):
     """The audio with its voiced sibilants given back their voice, and the breath after its opening voiced stop cut
-    short. Each sound is (first, last, phone): the span of samples that the phone's length gives.
+    short, and where it was edited (samples). Each sound is (first, last, phone): the span that the phone's length
+    gives.
 
     The voice hisses "z" and the "zh" of "j" without the vocal folds, so that they pass for "s" and "ch". Each is said
     over a hum of the pitch of the vowel after it, which also leads in for a moment, with its hiss softer and beating
@@ -80,52 +91,114 @@ def voiced(audio, rate, sounds):
 
     A line that opens with "b", "d" or "g" may breathe for as long after the burst as for "p", "t" or "k", and pass
     for them: the middle of the breath goes.
+
+    Every join is faded, so that none of them clicks: the hiss grows through the hum's lead, the hum fades out into
+    the vowel, and what is cut out of a hiss or a breath is crossfaded over.
     """
     if not sounds:
-        return audio
+        return audio, []
     pitch = parselmouth.Sound(audio.astype(np.float64), rate).to_pitch_ac(time_step=0.005, pitch_floor=60)
     step = rate // 200
     frames = audio[: len(audio) // step * step].reshape(-1, step)
     power = np.abs(np.fft.rfft(frames, axis=1)) ** 2
     highs = power[:, len(power[0]) * 3000 // (rate // 2) :].sum(1) / power.sum(1)
     loudness = np.sqrt(np.mean(frames**2, axis=1))
+    # A hiss is bright, and loud enough not to be the hush between words.
+    hisses = (highs > 0.5) & (loudness > loudness.max() * gain(-35))
 
     def voice_after(time):
         times = range(time, time + rate // 5, step)
         return next((time for time in times if np.isfinite(pitch.get_value_at_time(time / rate))), None)
 
-    pieces = []
-    for first, last, phone in reversed(sounds):
-        searched = range(max(first - rate // 10, 0) // step, min(last // step, len(highs)))
+    pieces, edits, done = [], [], 0
+    for first, last, phone in sounds:
+        searched = range(max(first - rate // 10, done, 0) // step, min(last // step, len(highs)))
         if phone in STOPS:
             burst = next((frame * step for frame in searched if loudness[frame] > loudness.max() * gain(-30)), None)
             onset = None if burst is None else voice_after(burst)
-            if onset is not None:
-                cut = max(onset - burst - round(RELEASE * rate), 0)
+            cut = 0 if onset is None else onset - burst - round(RELEASE * rate)
+            if cut > 0:
                 middle = (burst + onset) // 2 - cut // 2
-                pieces[:0] = [audio[burst:middle], audio[middle + cut :]]
-                audio = audio[:burst]
+                breath, join = crossfaded(audio[done:onset], cut, middle - done, rate)
+                edits.append(sum(map(len, pieces)) + join)
+                pieces.append(breath)
+                done = onset
             continue
-        hissing = [frame for frame in searched if highs[frame] > 0.5]
+        hissing = [frame for frame in searched if hisses[frame]]
         end = voice_after(last)
         if not hissing or end is None:
             continue
-        begin = next(frame for frame in range(hissing[0], -1, -1) if frame == 0 or highs[frame - 1] < 0.25) * step
-        hiss, hum, kept = SIBILANTS[phone]
+        # Of the hisses before the vowel, its own is the last: an "s" before it, as in "nice job", is another phone's.
+        opening = hissing[-1]
+        for frame in reversed(hissing):
+            if frame < opening - round(GAP * rate) // step:
+                break
+            opening = frame
+        # It begins where, going back, the sound darkens or grows louder again.
+        frames = range(opening, 0, -1)
+        begin = next((frame for frame in frames if highs[frame - 1] < 0.25 or loudness[frame - 1] > loudness[frame]), 0)
+        begin = max(begin * step, done)
         hertz = np.nanmedian([pitch.get_value_at_time(end / rate + offset) for offset in np.arange(0.01, 0.08, 0.005)])
-        time = np.arange(-round(LEAD * rate), end - begin) / rate
-        tone = (np.sin(2 * np.pi * hertz * time) + 0.3 * np.sin(4 * np.pi * hertz * time)) / np.sqrt(0.545)
-        sound = np.sqrt(np.mean(audio[end : end + rate // 10] ** 2)) * gain(-hum) * tone
-        sound *= np.minimum((time - time[0]) / 0.015, 1) ** 2
-        beat = (1 + 0.8 * np.sin(2 * np.pi * hertz * time[time >= 0])) / 1.4
-        sound[time >= 0] += audio[begin:end] * gain(hiss) * beat
-        # Its middle goes, so that it still opens with the lead and closes into the vowel.
-        cut = round(len(sound) * (1 - kept))
-        middle = len(sound) // 2 - cut // 2
-        sound = np.delete(sound, slice(middle, middle + cut))
-        pieces[:0] = [sound, audio[end:]]
-        audio = audio[:begin]
-    return np.concatenate([audio, *pieces])
+        pieces.append(faded_out(audio[done:begin], rate))
+        said, joins = sibilant(audio[begin:], end - begin, phone, hertz, rate)
+        edits += [sum(map(len, pieces)) + join for join in joins]
+        pieces.append(said)
+        done = end + round(SIBILANTS[phone][3] * rate)
+    pieces.append(audio[done:])
+    return np.concatenate(pieces), edits
+
+
+def sibilant(audio, end, phone, hertz, rate):
+    """A voiced sibilant from its hiss, audio[:end], and the vowel after it at `hertz`, with the edits in it: where
+    the hum begins, where the hiss was cut, and where the hum ends. It takes the place of audio[:end] and of the
+    vowel's first moment, while the hum fades out."""
+    hiss, hum, kept, fade = SIBILANTS[phone]
+    lead, into = round(LEAD * rate), round(fade * rate)
+    level = np.sqrt(np.mean(audio[end : end + rate // 10] ** 2)) * gain(-hum)
+    # Its middle goes, so that it still opens with the lead and closes into the vowel.
+    cut = round((lead + end) * (1 - kept))
+    source, join = crossfaded(audio[: end + into], cut, end // 2 - cut // 2, rate)
+    end -= cut
+    # The hiss grows through the end of the lead: a piece of its middle, where no burst is, comes before it.
+    grows, overlap = round(GROWS * rate), round(0.005 * rate)
+    middle = max(end // 2, grows + overlap)
+    grown = source[middle - grows - overlap : middle] * np.append(rising(grows), np.ones(overlap))
+    source = np.concatenate([np.zeros(lead - grows), grown, source[overlap:]])
+    source[lead : lead + overlap] = joined(grown[grows:], audio[:overlap])
+    time = np.arange(-lead, end + into) / rate
+    tone = sum(strength * np.sin(2 * np.pi * number * hertz * time) for number, strength in enumerate(HUM, 1))
+    tone /= np.sqrt(np.sum(np.square(HUM)) / 2)
+    rise = round(0.015 * rate)
+    envelope = np.concatenate([rising(rise), np.ones(lead + end - rise - into), rising(into)[::-1], np.zeros(into)])
+    # The hiss beats with the hum, and the vowel comes up from the hiss's level to its own.
+    beat = gain(hiss) * (1 + 0.8 * np.sin(2 * np.pi * hertz * time)) / 1.4
+    towards = np.concatenate([np.zeros(lead + end), rising(into)])
+    said = level * tone * envelope + source * (beat * (1 - towards) + towards)
+    return said, [0, *[lead + join] * bool(cut), lead + end]
+
+
+def rising(length):
+    return np.sin(np.linspace(0, np.pi / 2, length, endpoint=False)) ** 2
+
+
+def faded_out(audio, rate):
+    """Gently silent at its end, where something added begins."""
+    fall = min(len(audio), round(0.005 * rate))
+    return np.concatenate([audio[: len(audio) - fall], audio[len(audio) - fall :] * rising(fall)[::-1]])
+
+
+def crossfaded(audio, cut, at, rate):
+    """The audio without `cut` samples from `at` on, and where the two sides meet. They overlap by a few
+    milliseconds, at equal power, since what is cut is a breath or a hiss."""
+    overlap = max(min(round(0.005 * rate), cut, at, len(audio) - at - cut), 0)
+    both = joined(audio[at - overlap : at], audio[at + cut - overlap : at + cut])
+    return np.concatenate([audio[: at - overlap], both, audio[at + cut :]]), at - overlap // 2
+
+
+def joined(before, after):
+    """`before` fading out as `after` fades in, at equal power."""
+    fade = np.sin(np.linspace(0, np.pi / 2, len(before) + 2)[1:-1])
+    return before * fade[::-1] + after * fade
 
 
 def gain(decibels):
@@ -174,7 +247,7 @@ def main():
     # Without words after it, the line ends soon after its last phone: the voice babbles in a long closing pause.
     # The phones' lengths are in steps of 12 ms, so a little is kept on either side for the bursts and breaths.
     audio, margin = audio.squeeze(), voice.config.sample_rate // 20
-    if request["spread"] != 1 or request["semitones"]:
+    if request["spread"] != [1, 1] or request["semitones"]:
         audio = livelier(audio, voice.config.sample_rate, request["spread"], request["semitones"])
     start = middle_of_phone(len(parts[0])) if parts[0] else max(starts[2] - margin, 0)
     if not parts[0] and phones[phones[0] in LENGTH_MARKS] in VOWELS:
@@ -192,8 +265,9 @@ def main():
         if (phone in SIBILANTS and after in VOWELS | LENGTH_MARKS)
         or (phone in STOPS and index == opening and after != "ʒ")
     ]
-    audio = voiced(audio[start:end], voice.config.sample_rate, sounds)
-    json.dump({"rate": voice.config.sample_rate, "samples": audio.tolist(), "phones": phones}, sys.stdout)
+    audio, edits = voiced(audio[start:end], voice.config.sample_rate, sounds)
+    reply = {"rate": voice.config.sample_rate, "samples": audio.tolist(), "edits": edits, "phones": phones}
+    json.dump(reply, sys.stdout)
 
 
 if __name__ == "__main__":

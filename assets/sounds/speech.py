@@ -12,10 +12,32 @@ from job import Job
 from . import audio, speaker
 
 
-# How much longer than the voice's own the vowels are: unhurried, as one talks to a small child.
-PACE = 1.15
+
+
+@dataclass(frozen=True)
+class Manner:
+    """How a line is said: how much longer than the voice's own each sound is, and its vowels once more; how many
+    times as wide as the voice's own its pitch rises and falls; and how many semitones higher it is."""
+
+    tempo: float
+    vowels: float
+    spread: tuple
+    semitones: float
+
+
+MANNERS = {
+    # A name, which a child tells from its look-alikes by its consonants: at the voice's pace, with its vowels
+    # unhurried, a little livelier and higher than the voice reads. Drawn out, swung wide or higher still, a "b"
+    # passes for a "p", a "d" for a "t", "zero" for "serial" and "Z" for "C".
+    "": Manner(1, 1.15, (1.3, 1.3), 4.5),
+    # Talk, as one talks to a toddler: slower, higher, and with rises almost three times as wide. The falls widen
+    # less, since below the voice's own range they would creak.
+    "talk": Manner(1.25, 1.15, (2.8, 1.3), 6),
+}
 # Decibels added above 2 kHz, where the consonants are, so that they carry over the chime and the applause.
 PRESENCE = 4
+# How far the loudest hiss above 4 kHz stays under the loudest voice below 1 kHz (dB).
+DEESSED = 2
 # The least that a line leaves of its time, so that the next one never cuts it off.
 SPARE_MS = 30
 # Every line's integrated loudness (LUFS). It leaves room below the peak limit, so that the limiter seldom acts.
@@ -48,6 +70,22 @@ def integrated(sound):
     return -0.691 + 10 * np.log10(power.mean())
 
 
+def band(sound, kind, hertz):
+    return signal.sosfiltfilt(signal.butter(4, hertz, kind, fs=audio.RATE, output="sos"), sound)
+
+
+def deessed(sound):
+    """The line with its hisses above 4 kHz kept under its loudest voice below 1 kHz, by DEESSED decibels over any
+    10 ms, so that the presence brightens the consonants without making an "s" or a "t" harsh."""
+    window = np.ones(audio.samples(0.01)) / audio.samples(0.01)
+    hiss = band(sound, "highpass", 4000)
+    voice = np.convolve(band(sound, "lowpass", 1000) ** 2, window, "same").max()
+    over = np.sqrt(np.maximum(np.convolve(hiss**2, window, "same") / voice, audio.gain(-DEESSED) ** 2))
+    # The hiss is turned down smoothly, over the whole 10 ms that is too loud.
+    down = gaussian_filter1d(maximum_filter1d(over / audio.gain(-DEESSED), audio.samples(0.01)), audio.samples(0.002))
+    return sound - hiss * (1 - 1 / down)
+
+
 def levelled(sound):
     """The line at its loudness, and briefly quieter wherever a peak would come too close to full scale there."""
     for _ in range(8):
@@ -67,6 +105,7 @@ class Line:
     longest_ms: int
     words: str
     pronunciation: str = ""
+    manner: str = ""
 
     @property
     def leads_on(self):
@@ -74,24 +113,32 @@ class Line:
         return self.words.endswith(")")
 
     def said(self, stretch):
-        """The line with its vowels drawn out PACE times, and then `stretch` times; consonants are never drawn out."""
-        sound = speaker.say(self.words, self.pronunciation, PACE * stretch, min(stretch, 1))
+        """The line in its manner, and drawn out `stretch` times more, or its vowels only where `stretch` is above 1.
+        Also its length (ms), and the times (seconds) where the engine edited it."""
+        manner = MANNERS[self.manner]
+        vowels, consonants = manner.tempo * manner.vowels * stretch, manner.tempo * min(stretch, 1)
+        sound, edits = speaker.say(self.words, self.pronunciation, vowels, consonants, manner.spread, manner.semitones)
         highs = signal.sosfiltfilt(signal.butter(2, 2000, "highpass", fs=audio.RATE, output="sos"), sound)
         sound = sound + (audio.gain(PRESENCE) - 1) * highs
-        sound = audio.faded(audio.trimmed(sound, floor=42), 0.004, 0.02)
-        return sound, 1000 * len(sound) / audio.RATE
+        first, last = audio.heard(sound, floor=42)
+        sound = deessed(audio.faded(sound[first:last], 0.004, 0.02))
+        return sound, 1000 * len(sound) / audio.RATE, edits - first / audio.RATE
 
-    def render(self, path):
+    def spoken(self):
+        """The line, drawn out as far as its time allows, and the times where it was edited."""
         goal, stretch = self.longest_ms - SPARE_MS, 1
-        sound, ms = self.said(stretch)
+        sound, ms, edits = self.said(stretch)
         for _ in range(8):
             if ms <= goal and (not self.leads_on or ms > goal - 40):
                 break
             stretch *= (goal - 20) / ms
-            sound, ms = self.said(stretch)
+            sound, ms, edits = self.said(stretch)
         if ms > self.longest_ms:
             raise ValueError(f"{self.file} takes {ms:.0f} ms, but has only {self.longest_ms}")
-        audio.write(path, levelled(sound))
+        return sound, edits
+
+    def render(self, path):
+        audio.write(path, levelled(self.spoken()[0]))
 
 
 def lines():
