@@ -22,10 +22,11 @@ LENGTH_MARKS = set("ːˈˌ")
 # The voice draws these out into a long hiss, and pauses long between words.
 SHORTER = {"s": 0.6, "f": 0.7, "θ": 0.7, " ": 0.6}
 # The voiced sibilants that the voice hisses, before a vowel: how much softer their hiss is (dB), how far their hum is
-# under the vowel (dB), how much of their length is kept, and over how many seconds the hum fades out as the vowel
-# comes in, from the hiss's level to its own. Any slower, and the "z" blurs into the vowel: the listeners heard "See"
-# or "C" for "Z" under the chime.
-SIBILANTS = {"z": (-13, 3, 0.7, 0.002), "ʒ": (-6, 8, 1, 0.01)}
+# under the vowel (dB), how much of their length is kept, over how many seconds the hum fades out as the vowel comes
+# in, from the hiss's level to its own, and how many seconds before the hum's end the vowel begins to come in. Any
+# slower a fade, and the "z" blurs into the vowel: the listeners heard "See" or "C" for "Z" under the chime. The vowel
+# of "z" comes in as its short hum fades, rather than after it, so that the hum does not stop dead into the vowel.
+SIBILANTS = {"z": (-13, 3, 0.7, 0.002, 0.003), "ʒ": (-6, 8, 1, 0.01, 0)}
 # Seconds of hum before a voiced sibilant's hiss, and of its end over which the hiss grows. The 33 ms of hum alone are
 # the voice that sets "z" apart from "s": with 30, one listener heard "C" for "Z" under the chime; with 40, it beeps.
 LEAD, GROWS = 0.05, 0.017
@@ -33,8 +34,9 @@ LEAD, GROWS = 0.05, 0.017
 HUM = (1, 0.3)
 # The longest break within one hiss (seconds).
 GAP = 0.005
-# The voiced stops, and the longest time from the burst of one that opens a line to its voice (seconds).
-STOPS, RELEASE = set("bdɡ"), 0.02
+# The voiced stops, the longest time from the burst of one that opens a line to its voice (seconds), and how far the
+# breath that is kept fades (dB) before the voice comes up out of it.
+STOPS, RELEASE, BREATH_FADE = set("bdɡ"), 0.02, 12
 
 
 def model(name):
@@ -90,7 +92,8 @@ def voiced(audio, rate, sounds):
     where the vowel's voice begins.
 
     A line that opens with "b", "d" or "g" may breathe for as long after the burst as for "p", "t" or "k", and pass
-    for them: the middle of the breath goes.
+    for them: the breath goes but for its first moments, fading, and its last ones, which the voice comes up out of.
+    A join in the loud middle of the breath, by the burst, would click.
 
     Every join is faded, so that none of them clicks: the hiss grows through the hum's lead, the hum fades out into
     the vowel, and what is cut out of a hiss or a breath is crossfaded over.
@@ -118,11 +121,18 @@ def voiced(audio, rate, sounds):
             onset = None if burst is None else voice_after(burst)
             cut = 0 if onset is None else onset - burst - round(RELEASE * rate)
             if cut > 0:
-                middle = (burst + onset) // 2 - cut // 2
-                breath, join = crossfaded(audio[done:onset], cut, middle - done, rate)
+                # The breath fades from just after the burst to the join, and the voice comes back up to its own
+                # level over its first 10 ms.
+                kept, until = burst + round(RELEASE * rate), onset + round(0.01 * rate)
+                breath, join = crossfaded(audio[done:until], cut, kept - done, rate, 0.008)
+                fall, voice = burst - done + round(0.005 * rate), onset - cut - done
+                envelope = np.ones(len(breath))
+                envelope[fall:join] = gain(np.linspace(0, -BREATH_FADE, join - fall))
+                envelope[join:voice] = gain(-BREATH_FADE)
+                envelope[voice:] = gain(np.linspace(-BREATH_FADE, 0, len(breath) - voice))
                 edits.append(sum(map(len, pieces)) + join)
-                pieces.append(breath)
-                done = onset
+                pieces.append(breath * envelope)
+                done = until
             continue
         hissing = [frame for frame in searched if hisses[frame]]
         end = voice_after(last)
@@ -152,8 +162,8 @@ def sibilant(audio, end, phone, hertz, rate):
     """A voiced sibilant from its hiss, audio[:end], and the vowel after it at `hertz`, with the edits in it: where
     the hum begins, where the hiss was cut, and where the hum ends. It takes the place of audio[:end] and of the
     vowel's first moment, while the hum fades out."""
-    hiss, hum, kept, fade = SIBILANTS[phone]
-    lead, into = round(LEAD * rate), round(fade * rate)
+    hiss, hum, kept, fade, early = SIBILANTS[phone]
+    lead, into, early = round(LEAD * rate), round(fade * rate), round(early * rate)
     level = np.sqrt(np.mean(audio[end : end + rate // 10] ** 2)) * gain(-hum)
     # Its middle goes, so that it still opens with the lead and closes into the vowel.
     cut = round((lead + end) * (1 - kept))
@@ -172,7 +182,7 @@ def sibilant(audio, end, phone, hertz, rate):
     envelope = np.concatenate([rising(rise), np.ones(lead + end - rise - into), rising(into)[::-1], np.zeros(into)])
     # The hiss beats with the hum, and the vowel comes up from the hiss's level to its own.
     beat = gain(hiss) * (1 + 0.8 * np.sin(2 * np.pi * hertz * time)) / 1.4
-    towards = np.concatenate([np.zeros(lead + end), rising(into)])
+    towards = np.concatenate([np.zeros(lead + end - early), rising(into + early)])
     said = level * tone * envelope + source * (beat * (1 - towards) + towards)
     return said, [0, *[lead + join] * bool(cut), lead + end]
 
@@ -187,10 +197,10 @@ def faded_out(audio, rate):
     return np.concatenate([audio[: len(audio) - fall], audio[len(audio) - fall :] * rising(fall)[::-1]])
 
 
-def crossfaded(audio, cut, at, rate):
-    """The audio without `cut` samples from `at` on, and where the two sides meet. They overlap by a few
-    milliseconds, at equal power, since what is cut is a breath or a hiss."""
-    overlap = max(min(round(0.005 * rate), cut, at, len(audio) - at - cut), 0)
+def crossfaded(audio, cut, at, rate, seconds=0.005):
+    """The audio without `cut` samples from `at` on, and where the two sides meet. They overlap by `seconds` at
+    most, at equal power, since what is cut is a breath or a hiss."""
+    overlap = max(min(round(seconds * rate), cut, at, len(audio) - at - cut), 0)
     both = joined(audio[at - overlap : at], audio[at + cut - overlap : at + cut])
     return np.concatenate([audio[: at - overlap], both, audio[at + cut :]]), at - overlap // 2
 
