@@ -180,11 +180,18 @@ void OpenAlSpeaker::open() {
 }
 
 void OpenAlSpeaker::connect() {
+    // Told outside the silence in which the device is opened.
+    const bool found = reconnect();
+    if (watch_ && found != found_) found ? watch_->soundBack() : watch_->soundLost();
+    found_ = found;
+}
+
+bool OpenAlSpeaker::reconnect() {
     const Quiet quiet;
     Handle<ALCdevice, alcCloseDevice> device{alcOpenDevice(nullptr)};
     Handle<ALCcontext, alcDestroyContext> context{device ? alcCreateContext(device.get(), nullptr) : nullptr};
     // Until there is a new one, the voices wait on the old.
-    if (!context) return;
+    if (!context) return false;
     std::map<int, Voice::Replay> replays;
     for (const auto& [channel, voice] : voices_) replays.emplace(channel, voice->replay());
     // Their sources belong to the old context.
@@ -204,6 +211,7 @@ void OpenAlSpeaker::connect() {
             .first->second->setPaused(again.paused);
     }
     runWhileHeard();
+    return true;
 }
 
 void OpenAlSpeaker::update() {

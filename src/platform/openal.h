@@ -27,6 +27,15 @@ private:
 
 /// Plays through OpenAL, reading each stream a little ahead. Without a sound device it stays silent, and when the
 /// device goes, as a sound server does that stops, it opens a new one as soon as there is one, where the loops go on.
+/// Is told when there is no sound device to play on, and when there is one again.
+class SoundWatch {
+public:
+    virtual ~SoundWatch() = default;
+
+    virtual void soundLost() = 0;
+    virtual void soundBack() = 0;
+};
+
 class OpenAlSpeaker : public Speaker {
 public:
     OpenAlSpeaker();
@@ -41,6 +50,7 @@ public:
     /// Tops up the streams; call it every frame.
     void update();
     void setSuspended(bool suspended);
+    void watch(SoundWatch& watch) { watch_ = &watch; }
 
 private:
     class Voice;
@@ -49,8 +59,10 @@ private:
 
     /// The device mixes only while there is something to hear: mixing silence would cost a core a percent or two.
     void runWhileHeard();
-    /// Opens the default device afresh, and starts on it again the voices that have not yet ended.
+    /// Opens the default device afresh, and tells the watch where that found no device or, at last, one again.
     void connect();
+    /// Opens the default device afresh, and starts on it again the voices that have not yet ended. False without one.
+    bool reconnect();
     /// A device whose server has gone may neither say so nor mix any more.
     bool hasStalled();
 
@@ -65,6 +77,9 @@ private:
     bool stalled_ = false;
     Retry retry_;
     Retry stallCheck_;
+    SoundWatch* watch_ = nullptr;
+    /// As last told: a device is taken to be there until one cannot be opened.
+    bool found_ = true;
     /// As the last stall check found it, while the device has run since.
     std::optional<std::int64_t> mixed_;
 };

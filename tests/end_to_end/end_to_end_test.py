@@ -20,6 +20,9 @@ BUILD = Path(os.environ["BUILD_DIR"])
 SCREEN = "1024x1152"
 TITLE = "phoneback7.jpg", (160, 240)
 ALERT_COLOR = 255, 246, 224
+# What the app says on standard error where it has no sound device, and once there is one again.
+NO_SOUND = "plinkadoo: cannot play sound: there is no sound device\n"
+SOUND_BACK = "plinkadoo: sound plays again\n"
 
 
 # A play in free play, with the frames after which the window is held against the simulator's shot: the scene fading
@@ -131,6 +134,22 @@ class EndToEnd(unittest.TestCase):
         wait_for("the triangle's name again", lambda: contains(heard(), "triangle.wav"))
         # The sound server's own library says on standard error that its server went away.
         self.assertEqual(app.close()[0], 0)
+
+    def test_without_a_sound_device_it_says_so_once_and_once_more_when_sound_is_back(self):
+        self.desktop.start_display(SCREEN)
+        # The desktop's sound is set up, but its server is not running.
+        self.desktop.start_sound()
+        self.desktop.stop_sound()
+        app = App(self.desktop, BUILD / "plinkadoo-google")
+        wait_to_see(app, *TITLE)
+        wait_for("the word that there is no sound", lambda: app.errors.read_text() == NO_SOUND)
+        time.sleep(2)
+        self.assertEqual(app.errors.read_text(), NO_SOUND)
+
+        self.desktop.start_sound()
+        wait_for("the word that sound is back", lambda: app.errors.read_text() == NO_SOUND + SOUND_BACK)
+        time.sleep(2)
+        self.assertEqual(app.close(), (0, NO_SOUND + SOUND_BACK))
 
     def test_a_recording_cut_off_by_the_sound_server_is_kept_and_the_next_one_hears_again(self):
         app = self.open_the_recorder()
@@ -297,7 +316,7 @@ class EndToEnd(unittest.TestCase):
         wait_to_see(app, "vertsplash.jpg", (160, 240))
         # By then the splash has played its sounds, and the launch has been counted.
         wait_for("the splash to end", lambda: picture_error(app.screenshot(), "vertsplash.jpg", (160, 240)) > 0)
-        self.assertEqual(app.close(), (0, ""))
+        self.assertEqual(app.close(), (0, NO_SOUND))
 
         # Which also shows that it never reached back into the source tree.
         shutil.rmtree(prefix / "share/plinkadoo")
@@ -319,7 +338,7 @@ class EndToEnd(unittest.TestCase):
 
         first.process.kill()
         first.process.wait()
-        self.assertEqual(App(self.desktop, program).close(), (0, ""))
+        self.assertEqual(App(self.desktop, program).close(), (0, NO_SOUND))
 
     def assert_refuses_to_start(self, program, reason):
         result = self.desktop.run(program)
