@@ -26,6 +26,8 @@ int main(int argc, char** argv) try {
     Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area, .fullscreen = fullscreen}};
     DesktopSystem system;
     SaveReporter reporter{appName};
+    SoundReporter soundReporter{appName};
+    window.speaker.watch(soundReporter);
     const Devices devices{.system = system,
                           .speaker = window.speaker,
                           .microphone = window.microphone,

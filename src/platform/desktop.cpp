@@ -32,6 +32,14 @@ void SaveReporter::savedAgain(const std::filesystem::path& file) {
     out_ << appName_ << ": " << file.string() << " is saved again\n";
 }
 
+void SoundReporter::soundLost() {
+    out_ << appName_ << ": cannot play sound: there is no sound device\n";
+}
+
+void SoundReporter::soundBack() {
+    out_ << appName_ << ": sound plays again\n";
+}
+
 std::filesystem::path findResources(const std::string& appName) {
     const Handle<char, SDL_free> base{SDL_GetBasePath()};
     const std::filesystem::path program = base ? base.get() : "";

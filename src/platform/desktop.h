@@ -7,6 +7,7 @@
 #include "engine/devices.h"
 #include "engine/files.h"
 #include "engine/observer.h"
+#include "platform/openal.h"
 
 namespace plinkadoo {
 
@@ -24,6 +25,20 @@ public:
 
     void saveFailed(const std::filesystem::path& file, std::error_code cause) override;
     void savedAgain(const std::filesystem::path& file) override;
+
+private:
+    std::string appName_;
+    std::ostream& out_;
+};
+
+/// Says on standard error why the app is silent: that there is no sound device, and when there is one again.
+class SoundReporter : public SoundWatch {
+public:
+    explicit SoundReporter(std::string appName, std::ostream& out = std::cerr)
+        : appName_(std::move(appName)), out_(out) {}
+
+    void soundLost() override;
+    void soundBack() override;
 
 private:
     std::string appName_;
