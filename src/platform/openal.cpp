@@ -24,8 +24,9 @@ using std::chrono::milliseconds;
 constexpr milliseconds topUpEvery{30};
 /// How often a device is looked for while there is something to hear and no device to play it.
 constexpr milliseconds lookEvery{250};
-/// A running device whose clock stands still for this long has stopped taking sound, though it may not say so.
-constexpr milliseconds stallAfter{1000};
+/// A running device whose clock stands still for this long has stopped taking sound, though it may not say so. Its
+/// clock moves a period at a time, and a period is a few hundredths of a second.
+constexpr milliseconds stallAfter{400};
 
 struct Buffer {
     Buffer() { alGenBuffers(1, &name); }
@@ -60,6 +61,8 @@ struct Wanted {
     bool loop = false;
     RealClock::time_point start;
     std::optional<RealClock::time_point> pausedAt;
+    /// The device's clock when it was given the sound. One that stopped before it moved on never played it.
+    std::optional<ALCint64SOFT> givenAt;
 
     RealClock::duration played(RealClock::time_point now) const { return pausedAt.value_or(now) - start; }
     bool isOver(RealClock::time_point now) const { return !loop && played(now) >= clip->length; }
@@ -202,7 +205,11 @@ public:
     }
 
     std::optional<milliseconds> tick() {
-        if (running_ && (!isConnected(device_.get()) || hasStalled())) disconnect();
+        if (running_ && !isConnected(device_.get())) disconnect();
+        if (running_ && hasStalled()) {
+            hearAfresh();
+            disconnect();
+        }
         if (!device_) {
             std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
             if (wantsSound() && look_.due()) connect();
@@ -237,8 +244,10 @@ private:
         alcMakeContextCurrent(context.get());
         device_ = std::move(device);
         context_ = std::move(context);
+        // A new device runs.
         running_ = true;
-        mixed_.reset();
+        mixed_ = mixedTime(device_.get());
+        mixedMovedAt_ = RealClock::now();
         std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
         for (const auto& [channel, wanted] : wanted_) start(channel);
         runWhileHeard();
@@ -254,8 +263,18 @@ private:
     }
 
     void start(int channel) {
-        const Wanted& wanted = wanted_.at(channel);
+        Wanted& wanted = wanted_.at(channel);
         voices_[channel] = std::make_unique<Voice>(wanted, wanted.position(RealClock::now()), voices_);
+        wanted.givenAt = mixedTime(device_.get());
+    }
+
+    /// A device that has stalled since it was given a sound played none of it: the next one plays it from its start.
+    void hearAfresh() {
+        const auto now = RealClock::now();
+        for (auto& [channel, wanted] : wanted_) {
+            if (wanted.givenAt != mixed_ || wanted.pausedAt) continue;
+            wanted.start = now;
+        }
     }
 
     /// The device mixes only while there is something to hear: mixing silence would cost a core a percent or two.
@@ -263,17 +282,20 @@ private:
         const bool running = !suspendedAt_ && !voices_.empty();
         if (!context_ || running == running_) return;
         running_ = running;
-        mixed_.reset();
         if (running) alcDeviceResumeSOFT(device_.get());
         if (!running) alcDevicePauseSOFT(device_.get());
+        mixed_ = mixedTime(device_.get());
+        mixedMovedAt_ = RealClock::now();
     }
 
     bool hasStalled() {
-        if (!stallCheck_.due()) return false;
         const ALCint64SOFT mixed = mixedTime(device_.get());
-        const bool stalled = mixed_ == mixed;
-        mixed_ = mixed;
-        return stalled;
+        const auto now = RealClock::now();
+        if (mixed != mixed_) {
+            mixed_ = mixed;
+            mixedMovedAt_ = now;
+        }
+        return now - mixedMovedAt_ > stallAfter;
     }
 
     std::atomic<Found>& found_;
@@ -285,9 +307,9 @@ private:
     std::optional<RealClock::time_point> suspendedAt_;
     bool running_ = false;
     Retry look_{lookEvery};
-    Retry stallCheck_{stallAfter};
-    /// As the last stall check found it, while the device has run since.
-    std::optional<ALCint64SOFT> mixed_;
+    /// The device's clock as last seen, and when it last moved, while the device runs.
+    ALCint64SOFT mixed_ = 0;
+    RealClock::time_point mixedMovedAt_;
 };
 
 OpenAlSpeaker::OpenAlSpeaker()
