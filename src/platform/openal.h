@@ -60,7 +60,9 @@ public:
     OpenAlMicrophone();
     ~OpenAlMicrophone() override;
 
-    int sampleRate() const override { return 44100; }
+    static constexpr int rate = 44100;
+
+    int sampleRate() const override { return rate; }
     void open() override;
     void close() override;
     Samples read() override;

@@ -77,7 +77,7 @@ private:
 };
 
 OpenAlMicrophone::OpenAlMicrophone()
-    : input_(std::make_unique<Input>(heard_, sampleRate())), thread_([this] { return input_->tick(); }) {}
+    : input_(std::make_unique<Input>(heard_, rate)), thread_([this] { return input_->tick(); }) {}
 
 OpenAlMicrophone::~OpenAlMicrophone() = default;
 

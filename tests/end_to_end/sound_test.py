@@ -3,6 +3,7 @@ Each server is the test's own, and goes, hangs or is suspended as the machine's 
 
 import os
 import signal
+import subprocess
 import time
 import unittest
 
@@ -42,20 +43,26 @@ class Jack:
         port = self.desktop.speaker if kind == "sink-inputs" else self.desktop.microphone
         return len(self.desktop.listing(lambda: self.desktop.sound.get_all_connections(port)))
 
-    def is_heard(self):
+    def listen(self):
         heard = self.desktop.listen()
-        time.sleep(0.5)
-        return np.abs(heard()).max() > 100
+        return lambda: loud(heard())
 
 
-def pulse_is_heard(pulse):
-    """Whether the sink plays anything but silence, listened to for half a second."""
-    recording = pulse.desktop.home / "heard.raw"
-    pulse.desktop.run("timeout", "0.5", "parec", "--raw", "--format=s16le", "-d", "speaker.monitor", recording)
-    return np.abs(np.fromfile(recording, np.int16)).max(initial=0) > 100
+def loud(samples):
+    return np.abs(samples).max(initial=0) > 100
 
 
-Pulse.is_heard = pulse_is_heard
+def pulse_listen(pulse):
+    """Returns a function that tells whether the sink has played anything but silence since."""
+    recording = pulse.desktop.home / f"heard{time.monotonic_ns()}.raw"
+    pulse.desktop.start(
+        "parec", "--raw", "--format=s16le", "--latency-msec=20", "-d", "speaker.monitor", recording,
+        stderr=subprocess.DEVNULL,
+    )
+    return lambda: loud(np.fromfile(recording, np.int16)) if recording.exists() else False
+
+
+Pulse.listen = pulse_listen
 SERVERS = {"PulseAudio": Pulse, "JACK": Jack}
 
 
@@ -115,13 +122,14 @@ class Sound(unittest.TestCase):
     def test_the_picture_goes_on_while_the_sound_server_hangs_and_the_song_is_heard_after(self):
         def check(server):
             app = self.open_the_numbers()
+            heard = server.listen()
             app.tap(*TURTLE)
-            wait_for("the song", server.is_heard)
+            wait_for("the song", heard)
             server.hang(True)
             still = longest_still(app, HANG)
             server.hang(False)
             self.assertLess(still, 0.2)
-            wait_for("the song again", server.is_heard)
+            wait_for("the song again", server.listen())
             self.assertEqual(server.count("sink-inputs"), 1)
             self.assertEqual(app.close()[0], 0)
 
@@ -135,9 +143,10 @@ class Sound(unittest.TestCase):
             # The keypad takes the next press once the number has been said.
             time.sleep(1.5)
             server.start()
+            heard = server.listen()
             time.sleep(0.3)
             app.tap(*THREE)
-            wait_for("the key's number", server.is_heard)
+            wait_for("the key's number", heard)
             self.assertEqual(server.count("sink-inputs"), 1)
             status, errors = app.close()
             self.assertEqual(status, 0)
@@ -152,12 +161,13 @@ class Sound(unittest.TestCase):
             self.desktop = desktop
             pulse = Pulse(desktop)
             app = self.open_the_numbers()
+            heard = pulse.listen()
             app.tap(*TURTLE)
-            wait_for("the song", pulse.is_heard)
+            wait_for("the song", heard)
             pulse.pactl("suspend-sink", "speaker", "1")
             time.sleep(SUSPENSION)
             pulse.pactl("suspend-sink", "speaker", "0")
-            wait_for("the song again", pulse.is_heard)
+            wait_for("the song again", pulse.listen())
             self.assertEqual(pulse.count("sink-inputs"), 1)
             self.assertEqual(app.close()[0], 0)
 
