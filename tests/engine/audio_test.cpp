@@ -66,14 +66,14 @@ TEST_F(Sounds, AStreamLoopsWithoutAGapFromWhereverItBegins) {
         Samples played;
     } cases[] = {
         {true, 0, {1, -2, 3, 1, -2, 3}},
-        {true, 7, {-2, 3, 1, -2, 3, 1}},
+        {true, 7, {-2, 3, 1, -2, 3, 1, -2}},
         {false, 1, {-2, 3}},
         {false, 3, {}},
     };
     for (const auto& [loop, from, wanted] : cases) {
         StreamReader reader{*Clip::open(folder / "ramp.wav", Loading::stream), loop, from};
         Samples played;
-        for (int piece = 0; piece < 3; ++piece) std::ranges::copy(reader.read(2), std::back_inserter(played));
+        for (int piece = 0; piece < 4; ++piece) std::ranges::copy(reader.read(2), std::back_inserter(played));
         EXPECT_EQ(played, wanted) << loop << " from " << from;
     }
 }
