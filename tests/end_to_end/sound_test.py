@@ -44,8 +44,9 @@ class Jack:
         return len(self.desktop.listing(lambda: self.desktop.sound.get_all_connections(port)))
 
     def listen(self):
-        heard = self.desktop.listen()
-        return lambda: loud(heard())
+        # Where nothing has come yet, as while the server hangs.
+        since = len(self.desktop.heard)
+        return lambda: loud(np.concatenate([np.zeros(1), *self.desktop.heard[since:]]))
 
 
 def loud(samples):
