@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -161,7 +162,14 @@ public:
     explicit Output(std::atomic<Found>& found) : found_(found) {}
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
-    ~Output() { disconnect(); }
+    ~Output() {
+        // A device cannot always tell that its server went away, and one of JACK's whose server restarted meanwhile
+        // brings the app down as it is closed. The app is ending, and its end lets the device go.
+        voices_.clear();
+        if (context_) alcMakeContextCurrent(nullptr);
+        context_.reset();
+        std::ignore = device_.release();
+    }
 
     void play(int channel, Wanted wanted) {
         stop(channel);
@@ -235,9 +243,11 @@ private:
         Handle<ALCdevice, alcCloseDevice> device;
         Handle<ALCcontext, alcDestroyContext> context;
         {
+            const std::lock_guard lock{deviceChanges()};
             const Quiet quiet;
             device.reset(alcOpenDevice(nullptr));
             if (device) context.reset(alcCreateContext(device.get(), nullptr));
+            if (!context) device.reset();
         }
         found_ = context ? Found::yes : Found::no;
         if (!context) return;
@@ -256,6 +266,7 @@ private:
     void disconnect() {
         // Sources belong to the context.
         voices_.clear();
+        const std::lock_guard lock{deviceChanges()};
         if (context_) alcMakeContextCurrent(nullptr);
         context_.reset();
         device_.reset();

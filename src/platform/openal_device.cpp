@@ -12,6 +12,11 @@ bool Retry::due() {
     return true;
 }
 
+std::mutex& deviceChanges() {
+    static std::mutex changes;
+    return changes;
+}
+
 bool isConnected(ALCdevice* device) {
     ALCint connected = device ? ALC_TRUE : ALC_FALSE;
     if (device) alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);

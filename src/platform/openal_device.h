@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <mutex>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -21,6 +22,10 @@ private:
     std::chrono::milliseconds interval_;
     RealClock::time_point next_;
 };
+
+/// Held while a device is opened or closed, on whichever thread: JACK's client library, reached through ALSA's plugin
+/// for it, crashes when one of its clients is closed while another opens.
+std::mutex& deviceChanges();
 
 /// A device that cannot say is taken to be there, so that it is never reopened in vain.
 bool isConnected(ALCdevice* device);

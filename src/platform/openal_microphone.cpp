@@ -25,6 +25,9 @@ constexpr milliseconds deafAfter{4000};
 class OpenAlMicrophone::Input {
 public:
     Input(Heard& heard, int sampleRate) : heard_(heard), sampleRate_(sampleRate) {}
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    ~Input() { close(); }
 
     void open(int opening) {
         opening_ = opening;
@@ -33,6 +36,7 @@ public:
 
     void close() {
         opening_.reset();
+        const std::lock_guard lock{deviceChanges()};
         device_.reset();
     }
 
@@ -47,6 +51,7 @@ public:
 private:
     /// The old device is closed first, so that there is never more than one.
     void connect() {
+        const std::lock_guard lock{deviceChanges()};
         device_.reset();
         heardAt_ = RealClock::now();
         const Quiet quiet;
