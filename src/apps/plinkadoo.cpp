@@ -23,10 +23,11 @@ int main(int argc, char** argv) try {
     // Two copies would each save their own stars over the other's.
     const std::filesystem::path documents = findDocuments(appName);
     const Descriptor onlyCopy = keepFolder(documents);
+    StandardError errors;
     Window window{{.title = appTitle, .icon = resources / appIcon, .content = config().area, .fullscreen = fullscreen}};
     DesktopSystem system;
-    SaveReporter reporter{appName};
-    SoundReporter soundReporter{appName};
+    SaveReporter reporter{appName, errors.stream()};
+    SoundReporter soundReporter{appName, errors.stream()};
     window.speaker.watch(soundReporter);
     const Devices devices{.system = system,
                           .speaker = window.speaker,

@@ -17,11 +17,16 @@ std::shared_ptr<const Clip> Clip::open(const std::filesystem::path& file, Loadin
     return samples > 0 ? std::make_shared<const Clip>(std::move(clip)) : nullptr;
 }
 
+StreamReader::StreamReader(const Clip& clip, bool loop, std::int64_t from)
+    : file_(SoundReader::open(clip.file)), loop_(loop) {
+    if (file_ && from > 0) file_->seek(loop ? from % file_->length() : std::min(from, file_->length()));
+}
+
 Samples StreamReader::read(std::size_t count) {
     if (!file_) return {};
     Samples piece = file_->read(count);
     if (!piece.empty() || !loop_) return piece;
-    file_->rewind();
+    file_->seek(0);
     return file_->read(count);
 }
 

@@ -27,7 +27,8 @@ struct Clip {
 /// One playing of a stream. Several can read the same clip at once.
 class StreamReader {
 public:
-    StreamReader(const Clip& clip, bool loop) : file_(SoundReader::open(clip.file)), loop_(loop) {}
+    /// From the sample `from`, counted from the start and, for a loop, round and round.
+    StreamReader(const Clip& clip, bool loop, std::int64_t from = 0);
 
     int sampleRate() const { return file_ ? file_->sampleRate() : 0; }
     /// At most `count` samples; none once the stream is over.

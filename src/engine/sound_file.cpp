@@ -61,8 +61,8 @@ Samples SoundReader::readToEnd() {
     return all;
 }
 
-void SoundReader::rewind() {
-    sf_seek(file_.get(), 0, SEEK_SET);
+void SoundReader::seek(std::int64_t sample) {
+    sf_seek(file_.get(), sample, SEEK_SET);
 }
 
 SoundWriter::SoundWriter(const std::filesystem::path& file, SoundFormat format, int sampleRate)

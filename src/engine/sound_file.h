@@ -25,7 +25,8 @@ public:
     /// Fewer than `count` at the end of the file.
     Samples read(std::size_t count);
     Samples readToEnd();
-    void rewind();
+    /// To the sample counted from the start.
+    void seek(std::int64_t sample);
 
 private:
     explicit SoundReader(SoundFileHandle file) : file_(std::move(file)) {}

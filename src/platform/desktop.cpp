@@ -24,6 +24,10 @@ void DesktopSystem::openUrl(const std::string& url) {
     SDL_OpenURL(url.c_str());
 }
 
+StandardError::StandardError() : buffer_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0), std::ios::out), stream_(&buffer_) {
+    stream_ << std::unitbuf;
+}
+
 void SaveReporter::saveFailed(const std::filesystem::path& file, std::error_code cause) {
     out_ << appName_ << ": cannot save " << file.string() << ": " << cause.message() << '\n';
 }

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <iostream>
+#include <ostream>
 #include <string>
+
+#include <ext/stdio_filebuf.h>
 
 #include "engine/devices.h"
 #include "engine/files.h"
@@ -15,6 +18,19 @@ class DesktopSystem : public System {
 public:
     std::uint64_t clockSeed() override;
     void openUrl(const std::string& url) override;
+};
+
+/// Standard error as it is when this is made. The sound's threads silence the descriptor now and then, while they open
+/// a device whose libraries complain there, and what the app itself says must not be silenced with them.
+class StandardError {
+public:
+    StandardError();
+
+    std::ostream& stream() { return stream_; }
+
+private:
+    __gnu_cxx::stdio_filebuf<char> buffer_;
+    std::ostream stream_;
 };
 
 /// Says on standard error what the user would otherwise never learn: that the child's files cannot be saved.

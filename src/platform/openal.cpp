@@ -3,16 +3,31 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
 #include "engine/quiet.h"
+#include "platform/openal_device.h"
+#include "platform/sdl.h"
 
 namespace plinkadoo {
 namespace {
+
+using std::chrono::milliseconds;
+
+/// How often a running device is topped up and looked at: each stream has well over that queued.
+constexpr milliseconds topUpEvery{30};
+/// How often a device is looked for while there is something to hear and no device to play it.
+constexpr milliseconds lookEvery{250};
+/// A running device whose clock stands still for this long has stopped taking sound, though it may not say so. Its
+/// clock moves a period at a time, and a period is a few hundredths of a second.
+constexpr milliseconds stallAfter{400};
 
 struct Buffer {
     Buffer() { alGenBuffers(1, &name); }
@@ -28,13 +43,6 @@ void fill(ALuint buffer, const Samples& samples, int sampleRate) {
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), bytes, sampleRate);
 }
 
-/// A device that cannot say is taken to be there, so that it is never reopened in vain.
-bool isConnected(ALCdevice* device) {
-    ALCint connected = device ? ALC_TRUE : ALC_FALSE;
-    if (device) alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
-    return connected == ALC_TRUE;
-}
-
 /// In nanoseconds: how much the device has mixed since it was opened.
 ALCint64SOFT mixedTime(ALCdevice* device) {
     ALCint64SOFT mixed = 0;
@@ -48,10 +56,28 @@ ALint property(ALuint source, ALenum name) {
     return value;
 }
 
+/// What a channel is to play, by the real clock, whether or not there is a device to play it on.
+struct Wanted {
+    std::shared_ptr<const Clip> clip;
+    bool loop = false;
+    RealClock::time_point start;
+    std::optional<RealClock::time_point> pausedAt;
+    /// The device's clock when it was given the sound. One that stopped before it moved on never played it.
+    std::optional<ALCint64SOFT> givenAt;
+
+    RealClock::duration played(RealClock::time_point now) const { return pausedAt.value_or(now) - start; }
+    bool isOver(RealClock::time_point now) const { return !loop && played(now) >= clip->length; }
+    /// In samples from the start, where it would be by now.
+    std::int64_t position(RealClock::time_point now) const {
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(played(now)).count();
+        return std::max<std::int64_t>(micros, 0) * clip->sampleRate / 1'000'000;
+    }
+};
+
 /// Keeps a source going through a queue of short buffers.
 class Stream {
 public:
-    Stream(const Clip& clip, bool loop) : reader_(clip, loop) {
+    Stream(const Clip& clip, bool loop, std::int64_t from) : reader_(clip, loop, from) {
         for (const Buffer& buffer : buffers_) idle_.push_back(buffer.name);
     }
 
@@ -81,34 +107,28 @@ private:
     std::vector<ALuint> idle_;
 };
 
-}  // namespace
-
-bool Retry::due() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now < next_) return false;
-    next_ = now + std::chrono::seconds{1};
-    return true;
-}
-
 /// One sound on its way to the device.
-class OpenAlSpeaker::Voice {
+class Voice {
 public:
     /// A loaded clip is copied to the device once for all the voices that play it: 30 rockets burst in one frame.
-    Voice(const std::shared_ptr<const Clip>& clip, bool loop, const Voices& others)
-        : clip_(clip),
-          loop_(loop),
-          ends_(std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::milliseconds>(clip->length)) {
+    Voice(const Wanted& wanted, std::int64_t from, const std::map<int, std::unique_ptr<Voice>>& others)
+        : clip_(wanted.clip) {
         alGenSources(1, &source_);
-        if (clip->samples.empty()) {
-            stream_.emplace(*clip, loop).feed(source_);
-            return;
+        const Clip& clip = *clip_;
+        if (clip.samples.empty()) {
+            stream_.emplace(clip, wanted.loop, from).feed(source_);
+        } else {
+            const auto twin =
+                std::ranges::find_if(others, [&](const auto& other) { return other.second->clip_ == clip_; });
+            whole_ = twin == others.end() ? std::make_shared<Buffer>() : twin->second->whole_;
+            if (twin == others.end()) fill(whole_->name, clip.samples, clip.sampleRate);
+            alSourcei(source_, AL_BUFFER, static_cast<ALint>(whole_->name));
+            alSourcei(source_, AL_LOOPING, wanted.loop ? AL_TRUE : AL_FALSE);
+            const auto length = std::ssize(clip.samples);
+            alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(std::min(from % length, length - 1)));
+            alSourcePlay(source_);
         }
-        const auto twin = std::ranges::find_if(others, [&](const auto& other) { return other.second->clip_ == clip; });
-        whole_ = twin == others.end() ? std::make_shared<Buffer>() : twin->second->whole_;
-        if (twin == others.end()) fill(whole_->name, clip->samples, clip->sampleRate);
-        alSourcei(source_, AL_BUFFER, static_cast<ALint>(whole_->name));
-        alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-        alSourcePlay(source_);
+        if (wanted.pausedAt) setPaused(true);
     }
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -126,168 +146,217 @@ public:
         return stream_ ? stream_->feed(source_) : property(source_, AL_SOURCE_STATE) == AL_PLAYING;
     }
 
-    /// By the time that it would have taken to play, for a device that has gone.
-    bool isOver() const { return !loop_ && !paused_ && std::chrono::steady_clock::now() >= ends_; }
-
-    /// What it would take to play it again from its start.
-    struct Replay {
-        std::shared_ptr<const Clip> clip;
-        bool loop;
-        bool paused;
-    };
-    Replay replay() const { return {clip_, loop_, paused_}; }
-
 private:
     std::shared_ptr<const Clip> clip_;
-    bool loop_;
-    std::chrono::steady_clock::time_point ends_;
     std::shared_ptr<Buffer> whole_;
     std::optional<Stream> stream_;
     ALuint source_ = 0;
     bool paused_ = false;
 };
 
-OpenAlSpeaker::OpenAlSpeaker() {
+}  // namespace
+
+/// The device and what plays on it. Only the sound's thread touches it.
+class OpenAlSpeaker::Output {
+public:
+    explicit Output(std::atomic<Found>& found) : found_(found) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() {
+        // A device cannot always tell that its server went away, and one of JACK's whose server restarted meanwhile
+        // brings the app down as it is closed. The app is ending, and its end lets the device go.
+        voices_.clear();
+        if (context_) alcMakeContextCurrent(nullptr);
+        context_.reset();
+        std::ignore = device_.release();
+    }
+
+    void play(int channel, Wanted wanted) {
+        stop(channel);
+        if (wanted.isOver(RealClock::now())) return;
+        wanted_.emplace(channel, std::move(wanted));
+        // Looked for at once, so that a sound asked for while the device was lost is heard as soon as it is back.
+        if (!device_) return connect();
+        start(channel);
+        runWhileHeard();
+    }
+
+    void stop(int channel) {
+        voices_.erase(channel);
+        wanted_.erase(channel);
+    }
+
+    void setPaused(int channel, bool paused, RealClock::time_point at) {
+        const auto found = wanted_.find(channel);
+        if (found == wanted_.end() || paused == found->second.pausedAt.has_value()) return;
+        Wanted& wanted = found->second;
+        if (!paused) wanted.start += at - *wanted.pausedAt;
+        wanted.pausedAt = paused ? std::optional{at} : std::nullopt;
+        if (voices_.contains(channel)) voices_[channel]->setPaused(paused);
+    }
+
+    /// While suspended, the time stands still for every channel.
+    void setSuspended(bool suspended, RealClock::time_point at) {
+        if (suspended == suspendedAt_.has_value()) return;
+        if (suspended) suspendedAt_ = at;
+        for (auto& [channel, wanted] : wanted_) {
+            if (suspended) continue;
+            wanted.start += at - *suspendedAt_;
+            if (wanted.pausedAt) *wanted.pausedAt += at - *suspendedAt_;
+        }
+        if (!suspended) suspendedAt_.reset();
+        runWhileHeard();
+    }
+
+    void open() {
+        if (!device_) connect();
+    }
+
+    std::optional<milliseconds> tick() {
+        if (running_ && !isConnected(device_.get())) disconnect();
+        if (running_ && hasStalled()) {
+            hearAfresh();
+            disconnect();
+        }
+        if (!device_) {
+            std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
+            if (wantsSound() && look_.due()) connect();
+        }
+        for (auto voice = voices_.begin(); running_ && voice != voices_.end();) {
+            const bool over = !voice->second->update();
+            if (over) wanted_.erase(voice->first);
+            voice = over ? voices_.erase(voice) : std::next(voice);
+        }
+        runWhileHeard();
+        if (running_) return topUpEvery;
+        if (!device_ && wantsSound()) return lookEvery;
+        return std::nullopt;
+    }
+
+private:
+    using Voices = std::map<int, std::unique_ptr<Voice>>;
+
+    bool wantsSound() const { return !suspendedAt_ && !wanted_.empty(); }
+
+    /// Opens the default device afresh, and starts on it what is still to be heard, where it would be by now.
+    void connect() {
+        Handle<ALCdevice, alcCloseDevice> device;
+        Handle<ALCcontext, alcDestroyContext> context;
+        {
+            const std::lock_guard lock{deviceChanges()};
+            const Quiet quiet;
+            device.reset(alcOpenDevice(nullptr));
+            if (device) context.reset(alcCreateContext(device.get(), nullptr));
+            if (!context) device.reset();
+        }
+        found_ = context ? Found::yes : Found::no;
+        if (!context) return;
+        alcMakeContextCurrent(context.get());
+        device_ = std::move(device);
+        context_ = std::move(context);
+        // A new device runs.
+        running_ = true;
+        mixed_ = mixedTime(device_.get());
+        mixedMovedAt_ = RealClock::now();
+        std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
+        for (const auto& [channel, wanted] : wanted_) start(channel);
+        runWhileHeard();
+    }
+
+    void disconnect() {
+        // Sources belong to the context.
+        voices_.clear();
+        const std::lock_guard lock{deviceChanges()};
+        if (context_) alcMakeContextCurrent(nullptr);
+        context_.reset();
+        device_.reset();
+        running_ = false;
+    }
+
+    void start(int channel) {
+        Wanted& wanted = wanted_.at(channel);
+        voices_[channel] = std::make_unique<Voice>(wanted, wanted.position(RealClock::now()), voices_);
+        wanted.givenAt = mixedTime(device_.get());
+    }
+
+    /// A device that has stalled since it was given a sound played none of it: the next one plays it from its start.
+    void hearAfresh() {
+        const auto now = RealClock::now();
+        for (auto& [channel, wanted] : wanted_) {
+            if (wanted.givenAt != mixed_ || wanted.pausedAt) continue;
+            wanted.start = now;
+        }
+    }
+
+    /// The device mixes only while there is something to hear: mixing silence would cost a core a percent or two.
+    void runWhileHeard() {
+        const bool running = !suspendedAt_ && !voices_.empty();
+        if (!context_ || running == running_) return;
+        running_ = running;
+        if (running) alcDeviceResumeSOFT(device_.get());
+        if (!running) alcDevicePauseSOFT(device_.get());
+        mixed_ = mixedTime(device_.get());
+        mixedMovedAt_ = RealClock::now();
+    }
+
+    bool hasStalled() {
+        const ALCint64SOFT mixed = mixedTime(device_.get());
+        const auto now = RealClock::now();
+        if (mixed != mixed_) {
+            mixed_ = mixed;
+            mixedMovedAt_ = now;
+        }
+        return now - mixedMovedAt_ > stallAfter;
+    }
+
+    std::atomic<Found>& found_;
+    Handle<ALCdevice, alcCloseDevice> device_;
+    Handle<ALCcontext, alcDestroyContext> context_;
+    /// By channel, as are the voices that play them.
+    std::map<int, Wanted> wanted_;
+    Voices voices_;
+    std::optional<RealClock::time_point> suspendedAt_;
+    bool running_ = false;
+    Retry look_{lookEvery};
+    /// The device's clock as last seen, and when it last moved, while the device runs.
+    ALCint64SOFT mixed_ = 0;
+    RealClock::time_point mixedMovedAt_;
+};
+
+OpenAlSpeaker::OpenAlSpeaker()
+    : output_(std::make_unique<Output>(found_)), thread_([this] { return output_->tick(); }) {
     // Or OpenAL would complain on standard error when the sound server goes away.
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
 }
 
-OpenAlSpeaker::~OpenAlSpeaker() {
-    voices_.clear();
-    if (context_) alcMakeContextCurrent(nullptr);
-}
+OpenAlSpeaker::~OpenAlSpeaker() = default;
 
 void OpenAlSpeaker::play(int channel, const std::shared_ptr<const Clip>& clip, bool loop) {
-    open();
-    stop(channel);
-    if (!context_) return;
-    voices_.emplace(channel, std::make_unique<Voice>(clip, loop, voices_));
-    runWhileHeard();
+    thread_.post([this, channel, wanted = Wanted{clip, loop, RealClock::now()}] { output_->play(channel, wanted); });
 }
 
 void OpenAlSpeaker::stop(int channel) {
-    voices_.erase(channel);
+    thread_.post([this, channel] { output_->stop(channel); });
 }
 
 void OpenAlSpeaker::setPaused(int channel, bool paused) {
-    if (voices_.contains(channel)) voices_[channel]->setPaused(paused);
+    thread_.post([this, channel, paused, at = RealClock::now()] { output_->setPaused(channel, paused, at); });
 }
 
 void OpenAlSpeaker::open() {
-    if (opened_) return;
-    opened_ = true;
-    connect();
-}
-
-void OpenAlSpeaker::connect() {
-    // Told outside the silence in which the device is opened.
-    const bool found = reconnect();
-    if (watch_ && found != found_) found ? watch_->soundBack() : watch_->soundLost();
-    found_ = found;
-}
-
-bool OpenAlSpeaker::reconnect() {
-    const Quiet quiet;
-    Handle<ALCdevice, alcCloseDevice> device{alcOpenDevice(nullptr)};
-    Handle<ALCcontext, alcDestroyContext> context{device ? alcCreateContext(device.get(), nullptr) : nullptr};
-    // Until there is a new one, the voices wait on the old.
-    if (!context) return false;
-    std::map<int, Voice::Replay> replays;
-    for (const auto& [channel, voice] : voices_) replays.emplace(channel, voice->replay());
-    // Their sources belong to the old context.
-    voices_.clear();
-    alcMakeContextCurrent(context.get());
-    context_ = std::move(context);
-    // Closing a device whose server has vanished without a word can take the sound library's hold on the next
-    // server with it. Such a device is let go of instead: it waits, idle, as long as the app runs.
-    if (stalled_) static_cast<void>(device_.release());
-    device_ = std::move(device);
-    running_ = true;
-    lost_ = false;
-    stalled_ = false;
-    mixed_.reset();
-    for (const auto& [channel, again] : replays) {
-        voices_.emplace(channel, std::make_unique<Voice>(again.clip, again.loop, voices_))
-            .first->second->setPaused(again.paused);
-    }
-    runWhileHeard();
-    return true;
-}
-
-void OpenAlSpeaker::update() {
-    // A paused device does not notice that it has gone, but then nothing is heard, and resuming it will tell.
-    if (device_ && !running_ && !lost_) return;
-    stalled_ = stalled_ || (isConnected(device_.get()) && hasStalled());
-    lost_ = lost_ || stalled_ || !isConnected(device_.get());
-    if (!lost_) {
-        std::erase_if(voices_, [](const auto& voice) { return !voice.second->update(); });
-        return runWhileHeard();
-    }
-    std::erase_if(voices_, [](const auto& voice) { return voice.second->isOver(); });
-    if (retry_.due()) connect();
-}
-
-bool OpenAlSpeaker::hasStalled() {
-    if (!stallCheck_.due()) return false;
-    const ALCint64SOFT mixed = mixedTime(device_.get());
-    const bool stalled = mixed_ == mixed;
-    mixed_ = mixed;
-    return stalled;
+    thread_.post([this] { output_->open(); });
 }
 
 void OpenAlSpeaker::setSuspended(bool suspended) {
-    suspended_ = suspended;
-    runWhileHeard();
+    thread_.post([this, suspended, at = RealClock::now()] { output_->setSuspended(suspended, at); });
 }
 
-void OpenAlSpeaker::runWhileHeard() {
-    const bool running = !suspended_ && !voices_.empty();
-    if (!context_ || running == running_) return;
-    running_ = running;
-    mixed_.reset();
-    if (running) alcDeviceResumeSOFT(device_.get());
-    if (!running) alcDevicePauseSOFT(device_.get());
-}
-
-void OpenAlMicrophone::open() {
-    open_ = true;
-    connect();
-}
-
-void OpenAlMicrophone::close() {
-    open_ = false;
-    letGo();
-}
-
-void OpenAlMicrophone::connect() {
-    const Quiet quiet;
-    letGo();
-    heardAt_ = std::chrono::steady_clock::now();
-    // Two seconds of room, so that a stalled frame loses nothing.
-    device_.reset(alcCaptureOpenDevice(nullptr, sampleRate(), AL_FORMAT_MONO16, 2 * sampleRate()));
-    if (device_) alcCaptureStart(device_.get());
-}
-
-/// As the speaker does, it lets go of a device that has stopped hearing without a word, and closes any other.
-void OpenAlMicrophone::letGo() {
-    if (std::chrono::steady_clock::now() - heardAt_ > std::chrono::seconds{1}) static_cast<void>(device_.release());
-    device_.reset();
-}
-
-Samples OpenAlMicrophone::read() {
-    ALCint waiting = 0;
-    if (device_) alcGetIntegerv(device_.get(), ALC_CAPTURE_SAMPLES, 1, &waiting);
-    if (waiting > 0) heardAt_ = std::chrono::steady_clock::now();
-    // A microphone that works hears silence too.
-    const bool deaf =
-        !isConnected(device_.get()) || std::chrono::steady_clock::now() - heardAt_ > std::chrono::seconds{1};
-    if (open_ && deaf && retry_.due()) {
-        connect();
-        return {};
-    }
-    Samples heard(waiting);
-    if (waiting > 0) alcCaptureSamples(device_.get(), heard.data(), waiting);
-    return heard;
+void OpenAlSpeaker::update() {
+    const Found found = found_;
+    if (found == told_) return;
+    if (watch_ && found == Found::no) watch_->soundLost();
+    if (watch_ && found == Found::yes && told_ == Found::no) watch_->soundBack();
+    told_ = found;
 }
 
 }  // namespace plinkadoo

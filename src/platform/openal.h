@@ -1,41 +1,28 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
-
-#include <AL/al.h>
-#include <AL/alc.h>
+#include <mutex>
 
 #include "engine/clip.h"
 #include "engine/devices.h"
-#include "platform/sdl.h"
+#include "platform/sound_thread.h"
 
 namespace plinkadoo {
 
-/// Lets a lost device be looked for again only now and then, so that looking costs nothing measurable.
-class Retry {
-public:
-    /// True at most once a second.
-    bool due();
-
-private:
-    std::chrono::steady_clock::time_point next_;
-};
-
-/// Plays through OpenAL, reading each stream a little ahead. Without a sound device it stays silent, and when the
-/// device goes, as a sound server does that stops, it opens a new one as soon as there is one, where the loops go on.
-/// Is told when there is no sound device to play on, and when there is one again.
+/// Is told, on the frame's thread, when there is no sound device to play on, and when there is one again.
 class SoundWatch {
 public:
     virtual ~SoundWatch() = default;
 
-    virtual void soundLost() = 0;
-    virtual void soundBack() = 0;
+    virtual void soundLost() {}
+    virtual void soundBack() {}
 };
 
+/// Plays through OpenAL, on a thread of the sound's own. Without a sound device it stays silent, and when the device
+/// goes or stops taking sound, as a sound server does that stops, hangs or is suspended, it opens a new one as soon as
+/// there is one. What plays goes on there where it would be by then, and what ended meanwhile is not heard.
 class OpenAlSpeaker : public Speaker {
 public:
     OpenAlSpeaker();
@@ -47,59 +34,52 @@ public:
 
     /// Opens the device, unless that has been tried. It takes a moment, so the first picture goes before it.
     void open();
-    /// Tops up the streams; call it every frame.
+    /// Tells the watch what became of the device since; call it every frame.
     void update();
     void setSuspended(bool suspended);
     void watch(SoundWatch& watch) { watch_ = &watch; }
 
+    /// Whether a device was found, as last tried.
+    enum class Found { untried, yes, no };
+
 private:
-    class Voice;
-    /// By channel.
-    using Voices = std::map<int, std::unique_ptr<Voice>>;
+    /// What lives on the sound's thread.
+    class Output;
 
-    /// The device mixes only while there is something to hear: mixing silence would cost a core a percent or two.
-    void runWhileHeard();
-    /// Opens the default device afresh, and tells the watch where that found no device or, at last, one again.
-    void connect();
-    /// Opens the default device afresh, and starts on it again the voices that have not yet ended. False without one.
-    bool reconnect();
-    /// A device whose server has gone may neither say so nor mix any more.
-    bool hasStalled();
-
-    bool opened_ = false;
-    bool suspended_ = false;
-    bool running_ = true;
-    Handle<ALCdevice, alcCloseDevice> device_;
-    Handle<ALCcontext, alcDestroyContext> context_;
-    Voices voices_;
-    bool lost_ = false;
-    /// Lost, though it said nothing.
-    bool stalled_ = false;
-    Retry retry_;
-    Retry stallCheck_;
+    std::unique_ptr<Output> output_;
+    std::atomic<Found> found_ = Found::untried;
+    Found told_ = Found::untried;
     SoundWatch* watch_ = nullptr;
-    /// As last told: a device is taken to be there until one cannot be opened.
-    bool found_ = true;
-    /// As the last stall check found it, while the device has run since.
-    std::optional<std::int64_t> mixed_;
+    SoundThread thread_;
 };
 
-/// Hears through OpenAL. A microphone that goes while it is open is looked for again, as the speaker is.
+/// Hears through OpenAL, on a thread of its own. A microphone that goes while it is open is looked for again, as the
+/// speaker is; one that is slow to deliver is waited for.
 class OpenAlMicrophone : public Microphone {
 public:
-    int sampleRate() const override { return 44100; }
+    OpenAlMicrophone();
+    ~OpenAlMicrophone() override;
+
+    static constexpr int rate = 44100;
+
+    int sampleRate() const override { return rate; }
     void open() override;
     void close() override;
     Samples read() override;
 
 private:
-    void connect();
-    void letGo();
+    /// What lives on the sound's thread.
+    class Input;
 
-    bool open_ = false;
-    Handle<ALCdevice, alcCaptureCloseDevice> device_;
-    Retry retry_;
-    std::chrono::steady_clock::time_point heardAt_;
+    std::unique_ptr<Input> input_;
+    /// Heard and not yet read, of the opening that is the latest.
+    struct Heard {
+        std::mutex mutex;
+        Samples samples;
+        int opening = 0;
+    };
+    Heard heard_;
+    SoundThread thread_;
 };
 
 }  // namespace plinkadoo

@@ -70,23 +70,27 @@ def wait_to_see(app, file, centre, scale=1):
     wait_for(file, lambda: picture_error(app.screenshot(), file, centre, scale) == 0)
 
 
+def open_the_recorder(desktop):
+    """The Apple build, past its sound check, on the recorder of messages, with the sound that the desktop has."""
+    desktop.start_display(SCREEN)
+    app = App(desktop, BUILD / "plinkadoo-apple")
+    wait_for("the sound check", lambda: app.screenshot().getpixel((56, 480)) == ALERT_COLOR)
+    app.press_escape()
+    wait_to_see(app, *TITLE)
+    app.tap(85, 180)
+    wait_to_see(app, "recmesstext.png", (160, 115))
+    app.tap(160, 115)
+    wait_to_see(app, "phoneback8.jpg", (160, 240))
+    return app
+
+
 class EndToEnd(unittest.TestCase):
     def setUp(self):
         self.desktop = self.enterContext(Desktop())
 
     def open_the_recorder(self):
-        """The Apple build, past its sound check, on the recorder of messages."""
-        self.desktop.start_display(SCREEN)
         self.desktop.start_sound()
-        app = App(self.desktop, BUILD / "plinkadoo-apple")
-        wait_for("the sound check", lambda: app.screenshot().getpixel((56, 480)) == ALERT_COLOR)
-        app.press_escape()
-        wait_to_see(app, *TITLE)
-        app.tap(85, 180)
-        wait_to_see(app, "recmesstext.png", (160, 115))
-        app.tap(160, 115)
-        wait_to_see(app, "phoneback8.jpg", (160, 240))
-        return app
+        return open_the_recorder(self.desktop)
 
     def test_a_key_in_free_play_shows_and_says_its_item(self):
         self.desktop.start_display(SCREEN)

@@ -56,14 +56,26 @@ TEST_F(Sounds, WhatIsMissingCorruptEmptyOrReleasedPlaysNothing) {
     EXPECT_EQ(log.size(), 4);
 }
 
-TEST_F(Sounds, AStreamLoopsWithoutAGap) {
+TEST_F(Sounds, AStreamLoopsWithoutAGapFromWhereverItBegins) {
     SoundWriter writer{folder / "ramp.wav", SoundFormat::wav, 1000};
     writer.write({1, -2, 3});
     writer.finish();
-    StreamReader reader{*Clip::open(folder / "ramp.wav", Loading::stream), true};
-    Samples played;
-    for (int piece = 0; piece < 4; ++piece) std::ranges::copy(reader.read(2), std::back_inserter(played));
-    EXPECT_THAT(played, ElementsAre(1, -2, 3, 1, -2, 3));
+    const struct {
+        bool loop;
+        std::int64_t from;
+        Samples played;
+    } cases[] = {
+        {true, 0, {1, -2, 3, 1, -2, 3}},
+        {true, 7, {-2, 3, 1, -2, 3, 1, -2}},
+        {false, 1, {-2, 3}},
+        {false, 3, {}},
+    };
+    for (const auto& [loop, from, wanted] : cases) {
+        StreamReader reader{*Clip::open(folder / "ramp.wav", Loading::stream), loop, from};
+        Samples played;
+        for (int piece = 0; piece < 4; ++piece) std::ranges::copy(reader.read(2), std::back_inserter(played));
+        EXPECT_EQ(played, wanted) << loop << " from " << from;
+    }
 }
 
 using Recordings = Rig;
