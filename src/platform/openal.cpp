@@ -23,11 +23,16 @@ using std::chrono::milliseconds;
 
 /// How often a running device is topped up and looked at: each stream has well over that queued.
 constexpr milliseconds topUpEvery{30};
-/// How often a device is looked for while there is something to hear and no device to play it.
+/// How often a device is looked for while there is none: often while there is something to hear, or now and then, so
+/// that the user learns that sound is back.
 constexpr milliseconds lookEvery{250};
+constexpr milliseconds lookNowAndThenEvery{1000};
 /// A running device whose clock stands still for this long has stopped taking sound, though it may not say so. Its
 /// clock moves a period at a time, and a period is a few hundredths of a second.
 constexpr milliseconds stallAfter{400};
+/// A device that has taken no sound since it was opened may wait longer for its first: a sound server that has just
+/// started takes a second and a half to take any.
+constexpr milliseconds firstSoundAfter{4000};
 
 struct Buffer {
     Buffer() { alGenBuffers(1, &name); }
@@ -66,6 +71,11 @@ struct Wanted {
     std::optional<ALCint64SOFT> givenAt;
 
     RealClock::duration played(RealClock::time_point now) const { return pausedAt.value_or(now) - start; }
+    /// As if it had been asked for that much later.
+    void delay(RealClock::duration by) {
+        start += by;
+        if (pausedAt) *pausedAt += by;
+    }
     bool isOver(RealClock::time_point now) const { return !loop && played(now) >= clip->length; }
     /// In samples from the start, where it would be by now.
     std::int64_t position(RealClock::time_point now) const {
@@ -156,10 +166,12 @@ private:
 
 }  // namespace
 
-/// The device and what plays on it. Only the sound's thread touches it.
+/// The device and what plays on it. Only the sound's thread touches it, but for whether a device was found.
 class OpenAlSpeaker::Output {
 public:
-    explicit Output(std::atomic<Found>& found) : found_(found) {}
+    std::atomic<Found> found = Found::untried;
+
+    Output() = default;
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
     ~Output() {
@@ -175,7 +187,9 @@ public:
         stop(channel);
         if (wanted.isOver(RealClock::now())) return;
         wanted_.emplace(channel, std::move(wanted));
-        // Looked for at once, so that a sound asked for while the device was lost is heard as soon as it is back.
+        // Looked for at once, so that a sound asked for while the device was lost is heard as soon as it is back. A
+        // device that went while it was idle has not been looked at since.
+        if (device_ && !isConnected(device_.get())) disconnect();
         if (!device_) return connect();
         start(channel);
         runWhileHeard();
@@ -200,9 +214,7 @@ public:
         if (suspended == suspendedAt_.has_value()) return;
         if (suspended) suspendedAt_ = at;
         for (auto& [channel, wanted] : wanted_) {
-            if (suspended) continue;
-            wanted.start += at - *suspendedAt_;
-            if (wanted.pausedAt) *wanted.pausedAt += at - *suspendedAt_;
+            if (!suspended) wanted.delay(at - *suspendedAt_);
         }
         if (!suspended) suspendedAt_.reset();
         runWhileHeard();
@@ -215,12 +227,14 @@ public:
     std::optional<milliseconds> tick() {
         if (running_ && !isConnected(device_.get())) disconnect();
         if (running_ && hasStalled()) {
-            hearAfresh();
+            const std::vector<int> unheard = unheardChannels();
+            // Which may take a second, on a server that has gone.
             disconnect();
+            hearAfresh(unheard);
         }
         if (!device_) {
             std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
-            if (wantsSound() && look_.due()) connect();
+            if (wantsSound() ? look_.due() : lookNowAndThen_.due()) connect();
         }
         for (auto voice = voices_.begin(); running_ && voice != voices_.end();) {
             const bool over = !voice->second->update();
@@ -229,7 +243,7 @@ public:
         }
         runWhileHeard();
         if (running_) return topUpEvery;
-        if (!device_ && wantsSound()) return lookEvery;
+        if (!device_) return wantsSound() ? lookEvery : lookNowAndThenEvery;
         return std::nullopt;
     }
 
@@ -238,8 +252,11 @@ private:
 
     bool wantsSound() const { return !suspendedAt_ && !wanted_.empty(); }
 
-    /// Opens the default device afresh, and starts on it what is still to be heard, where it would be by now.
+    /// Opens the default device afresh, and starts on it what is still to be heard, where it would be by now. What no
+    /// device was given yet starts where it was as the device was asked for: a server that has just come back can take
+    /// a second to answer, and a key pressed meanwhile is heard whole.
     void connect() {
+        const auto asked = RealClock::now();
         Handle<ALCdevice, alcCloseDevice> device;
         Handle<ALCcontext, alcDestroyContext> context;
         {
@@ -249,7 +266,7 @@ private:
             if (device) context.reset(alcCreateContext(device.get(), nullptr));
             if (!context) device.reset();
         }
-        found_ = context ? Found::yes : Found::no;
+        found = context ? Found::yes : Found::no;
         if (!context) return;
         alcMakeContextCurrent(context.get());
         device_ = std::move(device);
@@ -258,6 +275,11 @@ private:
         running_ = true;
         mixed_ = mixedTime(device_.get());
         mixedMovedAt_ = RealClock::now();
+        moves_ = 0;
+        patience_ = firstSoundAfter;
+        for (auto& [channel, wanted] : wanted_) {
+            if (!wanted.givenAt) wanted.delay(mixedMovedAt_ - asked);
+        }
         std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
         for (const auto& [channel, wanted] : wanted_) start(channel);
         runWhileHeard();
@@ -279,12 +301,22 @@ private:
         wanted.givenAt = mixedTime(device_.get());
     }
 
-    /// A device that has stalled since it was given a sound played none of it: the next one plays it from its start.
-    void hearAfresh() {
+    /// What a device that stalled played none of: it stalled since it was given the sound, or it never took any.
+    std::vector<int> unheardChannels() const {
+        std::vector<int> channels;
+        for (const auto& [channel, wanted] : wanted_) {
+            if ((!hasTaken() || wanted.givenAt == mixed_) && !wanted.pausedAt) channels.push_back(channel);
+        }
+        return channels;
+    }
+
+    /// The next device plays these from their start.
+    void hearAfresh(const std::vector<int>& channels) {
         const auto now = RealClock::now();
-        for (auto& [channel, wanted] : wanted_) {
-            if (wanted.givenAt != mixed_ || wanted.pausedAt) continue;
+        for (const int channel : channels) {
+            Wanted& wanted = wanted_.at(channel);
             wanted.start = now;
+            wanted.givenAt.reset();
         }
     }
 
@@ -295,9 +327,16 @@ private:
         running_ = running;
         if (running) alcDeviceResumeSOFT(device_.get());
         if (!running) alcDevicePauseSOFT(device_.get());
+        // A device that has taken sound is quick to take it again.
+        if (hasTaken()) patience_ = stallAfter;
         mixed_ = mixedTime(device_.get());
         mixedMovedAt_ = RealClock::now();
+        moves_ = 0;
     }
+
+    /// Whether the device has taken sound since it started. Its clock moves first as it mixes ahead, whether or not the
+    /// server takes what it mixed.
+    bool hasTaken() const { return moves_ > 1; }
 
     bool hasStalled() {
         const ALCint64SOFT mixed = mixedTime(device_.get());
@@ -305,11 +344,11 @@ private:
         if (mixed != mixed_) {
             mixed_ = mixed;
             mixedMovedAt_ = now;
+            ++moves_;
         }
-        return now - mixedMovedAt_ > stallAfter;
+        return now - mixedMovedAt_ > (hasTaken() ? stallAfter : patience_);
     }
 
-    std::atomic<Found>& found_;
     Handle<ALCdevice, alcCloseDevice> device_;
     Handle<ALCcontext, alcDestroyContext> context_;
     /// By channel, as are the voices that play them.
@@ -318,41 +357,49 @@ private:
     std::optional<RealClock::time_point> suspendedAt_;
     bool running_ = false;
     Retry look_{lookEvery};
+    Retry lookNowAndThen_{lookNowAndThenEvery};
     /// The device's clock as last seen, and when it last moved, while the device runs.
     ALCint64SOFT mixed_ = 0;
     RealClock::time_point mixedMovedAt_;
+    /// How often the clock has moved since the device started, and how long it may take to take sound at first.
+    int moves_ = 0;
+    milliseconds patience_ = stallAfter;
 };
 
 OpenAlSpeaker::OpenAlSpeaker()
-    : output_(std::make_unique<Output>(found_)), thread_([this] { return output_->tick(); }) {
+    : output_(std::make_shared<Output>()), thread_([output = output_] { return output->tick(); }) {
     // Or OpenAL would complain on standard error when the sound server goes away.
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
 }
 
-OpenAlSpeaker::~OpenAlSpeaker() = default;
+OpenAlSpeaker::~OpenAlSpeaker() {
+    output_.reset();
+}
 
 void OpenAlSpeaker::play(int channel, const std::shared_ptr<const Clip>& clip, bool loop) {
-    thread_.post([this, channel, wanted = Wanted{clip, loop, RealClock::now()}] { output_->play(channel, wanted); });
+    thread_.post(
+        [output = output_, channel, wanted = Wanted{clip, loop, RealClock::now()}] { output->play(channel, wanted); });
 }
 
 void OpenAlSpeaker::stop(int channel) {
-    thread_.post([this, channel] { output_->stop(channel); });
+    thread_.post([output = output_, channel] { output->stop(channel); });
 }
 
 void OpenAlSpeaker::setPaused(int channel, bool paused) {
-    thread_.post([this, channel, paused, at = RealClock::now()] { output_->setPaused(channel, paused, at); });
+    thread_.post(
+        [output = output_, channel, paused, at = RealClock::now()] { output->setPaused(channel, paused, at); });
 }
 
 void OpenAlSpeaker::open() {
-    thread_.post([this] { output_->open(); });
+    thread_.post([output = output_] { output->open(); });
 }
 
 void OpenAlSpeaker::setSuspended(bool suspended) {
-    thread_.post([this, suspended, at = RealClock::now()] { output_->setSuspended(suspended, at); });
+    thread_.post([output = output_, suspended, at = RealClock::now()] { output->setSuspended(suspended, at); });
 }
 
 void OpenAlSpeaker::update() {
-    const Found found = found_;
+    const Found found = output_->found;
     if (found == told_) return;
     if (watch_ && found == Found::no) watch_->soundLost();
     if (watch_ && found == Found::yes && told_ == Found::no) watch_->soundBack();

@@ -46,8 +46,7 @@ private:
     /// What lives on the sound's thread.
     class Output;
 
-    std::unique_ptr<Output> output_;
-    std::atomic<Found> found_ = Found::untried;
+    std::shared_ptr<Output> output_;
     Found told_ = Found::untried;
     SoundWatch* watch_ = nullptr;
     SoundThread thread_;
@@ -71,14 +70,14 @@ private:
     /// What lives on the sound's thread.
     class Input;
 
-    std::unique_ptr<Input> input_;
     /// Heard and not yet read, of the opening that is the latest.
     struct Heard {
         std::mutex mutex;
         Samples samples;
         int opening = 0;
     };
-    Heard heard_;
+    std::shared_ptr<Heard> heard_ = std::make_shared<Heard>();
+    std::shared_ptr<Input> input_;
     SoundThread thread_;
 };
 

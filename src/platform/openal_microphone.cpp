@@ -24,7 +24,7 @@ constexpr milliseconds deafAfter{4000};
 /// The capture device. Only the sound's thread touches it.
 class OpenAlMicrophone::Input {
 public:
-    Input(Heard& heard, int sampleRate) : heard_(heard), sampleRate_(sampleRate) {}
+    Input(std::shared_ptr<Heard> heard, int sampleRate) : heard_(std::move(heard)), sampleRate_(sampleRate) {}
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
     ~Input() { close(); }
@@ -68,11 +68,11 @@ private:
         heardAt_ = RealClock::now();
         Samples samples(waiting);
         alcCaptureSamples(device_.get(), samples.data(), waiting);
-        const std::lock_guard lock{heard_.mutex};
-        if (heard_.opening == opening_) heard_.samples.insert(heard_.samples.end(), samples.begin(), samples.end());
+        const std::lock_guard lock{heard_->mutex};
+        if (heard_->opening == opening_) heard_->samples.insert(heard_->samples.end(), samples.begin(), samples.end());
     }
 
-    Heard& heard_;
+    std::shared_ptr<Heard> heard_;
     int sampleRate_;
     /// While a recording wants the microphone.
     std::optional<int> opening_;
@@ -82,26 +82,28 @@ private:
 };
 
 OpenAlMicrophone::OpenAlMicrophone()
-    : input_(std::make_unique<Input>(heard_, rate)), thread_([this] { return input_->tick(); }) {}
+    : input_(std::make_shared<Input>(heard_, rate)), thread_([input = input_] { return input->tick(); }) {}
 
-OpenAlMicrophone::~OpenAlMicrophone() = default;
+OpenAlMicrophone::~OpenAlMicrophone() {
+    input_.reset();
+}
 
 void OpenAlMicrophone::open() {
-    const std::lock_guard lock{heard_.mutex};
-    heard_.samples.clear();
-    thread_.post([this, opening = ++heard_.opening] { input_->open(opening); });
+    const std::lock_guard lock{heard_->mutex};
+    heard_->samples.clear();
+    thread_.post([input = input_, opening = ++heard_->opening] { input->open(opening); });
 }
 
 void OpenAlMicrophone::close() {
-    const std::lock_guard lock{heard_.mutex};
-    heard_.samples.clear();
-    ++heard_.opening;
-    thread_.post([this] { input_->close(); });
+    const std::lock_guard lock{heard_->mutex};
+    heard_->samples.clear();
+    ++heard_->opening;
+    thread_.post([input = input_] { input->close(); });
 }
 
 Samples OpenAlMicrophone::read() {
-    const std::lock_guard lock{heard_.mutex};
-    return std::exchange(heard_.samples, {});
+    const std::lock_guard lock{heard_->mutex};
+    return std::exchange(heard_->samples, {});
 }
 
 }  // namespace plinkadoo

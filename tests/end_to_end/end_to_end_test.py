@@ -342,7 +342,9 @@ class EndToEnd(unittest.TestCase):
 
         first.process.kill()
         first.process.wait()
-        self.assertEqual(App(self.desktop, program).close(), (0, NO_SOUND))
+        third = App(self.desktop, program)
+        wait_for("the word that there is no sound", lambda: third.errors.read_text() == NO_SOUND)
+        self.assertEqual(third.close(), (0, NO_SOUND))
 
     def assert_refuses_to_start(self, program, reason):
         result = self.desktop.run(program)

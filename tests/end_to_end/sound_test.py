@@ -20,6 +20,10 @@ THREE = 261, 145
 HANG = 8
 RESTARTS = 4
 SUSPENSION = 4
+# In seconds: longer than the app waits for a microphone that delivers nothing before it opens another.
+RECORDING = 5
+# In seconds, from the window's close button to the app's end.
+QUITTING = 1
 
 
 class Jack:
@@ -55,10 +59,13 @@ def loud(samples):
 def pulse_listen(pulse):
     """Returns a function that tells whether the sink has played anything but silence since."""
     recording = pulse.desktop.home / f"heard{time.monotonic_ns()}.raw"
+    streams = pulse.count("source-outputs")
     pulse.desktop.start(
         "parec", "--raw", "--format=s16le", "--latency-msec=20", "-d", "speaker.monitor", recording,
         stderr=subprocess.DEVNULL,
     )
+    # What plays before it listens would go unheard.
+    wait_for("the sink to be listened to", lambda: pulse.count("source-outputs") > streams)
     return lambda: loud(np.fromfile(recording, np.int16)) if recording.exists() else False
 
 
@@ -112,12 +119,37 @@ class Sound(unittest.TestCase):
                 time.sleep(1)
                 self.assertEqual(server.count("source-outputs"), 1)
                 held.append(threads_and_files(app))
-            self.assertEqual(held, held[:1] * RESTARTS)
+            # The first restart also takes the connection of the speaker, which stays closed until it is needed.
+            self.assertEqual(held[1:], held[1:2] * (RESTARTS - 1))
             app.tap(94, 90)
             wait_for("the microphone to close", lambda: server.count("source-outputs") == 0)
             self.assertEqual(app.close()[0], 0)
 
         self.on_each_server(check)
+
+    def test_the_microphone_closes_when_a_row_stops_beside_another_recorder_or_with_its_source_suspended(self):
+        cases = {
+            "another program records": lambda pulse: pulse.listen(),
+            "the source is suspended": lambda pulse: pulse.pactl("suspend-source", "speaker.monitor", "1"),
+        }
+        for case, arrange in cases.items():
+            with self.subTest(case), Desktop() as desktop:
+                pulse = Pulse(desktop)
+                app = app_test.open_the_recorder(desktop)
+                arrange(pulse)
+                others = pulse.count("source-outputs")
+                app.tap(94, 90)
+                # Longer than a microphone may take to deliver its first samples.
+                held = []
+                for _ in range(RECORDING * 4):
+                    time.sleep(0.25)
+                    held.append(pulse.count("source-outputs") - others)
+                self.assertLessEqual(max(held), 1)
+                app.tap(94, 90)
+                wait_for("the microphone to close", lambda: pulse.count("source-outputs") == others)
+                time.sleep(RECORDING)
+                self.assertEqual(pulse.count("source-outputs"), others)
+                self.assertEqual(app.close()[0], 0)
 
     def test_the_picture_goes_on_while_the_sound_server_hangs_and_the_song_is_heard_after(self):
         def check(server):
@@ -129,9 +161,30 @@ class Sound(unittest.TestCase):
             still = longest_still(app, HANG)
             server.hang(False)
             self.assertLess(still, 0.2)
+            # The device that hung may play what it holds before it is let go.
+            wait_for("one playback stream", lambda: server.count("sink-inputs") == 1)
             wait_for("the song again", server.listen())
+            time.sleep(1)
             self.assertEqual(server.count("sink-inputs"), 1)
             self.assertEqual(app.close()[0], 0)
+
+        self.on_each_server(check)
+
+    def test_the_app_quits_at_once_while_the_sound_server_hangs(self):
+        def check(server):
+            app = self.open_the_numbers()
+            heard = server.listen()
+            app.tap(*TURTLE)
+            wait_for("the song", heard)
+            server.hang(True)
+            # By then the speaker has found its device stalled, and waits on the server for another.
+            time.sleep(2)
+            begun = time.monotonic()
+            status, _ = app.close()
+            took = time.monotonic() - begun
+            server.hang(False)
+            self.assertEqual(status, 0)
+            self.assertLess(took, QUITTING)
 
         self.on_each_server(check)
 
@@ -156,20 +209,25 @@ class Sound(unittest.TestCase):
 
         self.on_each_server(check)
 
-    def test_a_suspended_sink_plays_on_where_the_song_would_be_by_then(self):
-        with Desktop() as desktop:
-            self.desktop = desktop
-            pulse = Pulse(desktop)
-            app = self.open_the_numbers()
-            heard = pulse.listen()
-            app.tap(*TURTLE)
-            wait_for("the song", heard)
-            pulse.pactl("suspend-sink", "speaker", "1")
-            time.sleep(SUSPENSION)
-            pulse.pactl("suspend-sink", "speaker", "0")
-            wait_for("the song again", pulse.listen())
-            self.assertEqual(pulse.count("sink-inputs"), 1)
-            self.assertEqual(app.close()[0], 0)
+    def test_a_suspended_sink_plays_on_what_still_plays_and_not_what_ended_meanwhile(self):
+        # The song plays for longer than the suspension, and the key's number ends within it.
+        for key, heard_after in ((TURTLE, True), (THREE, False)):
+            with self.subTest(key=key), Desktop() as desktop:
+                self.desktop = desktop
+                pulse = Pulse(desktop)
+                app = self.open_the_numbers()
+                heard = pulse.listen()
+                app.tap(*key)
+                wait_for("the sound", heard)
+                pulse.pactl("suspend-sink", "speaker", "1")
+                time.sleep(SUSPENSION)
+                pulse.pactl("suspend-sink", "speaker", "0")
+                heard = pulse.listen()
+                time.sleep(2)
+                self.assertEqual(heard(), heard_after)
+                # A device that has nothing to play keeps its stream, corked.
+                self.assertEqual(pulse.count("sink-inputs"), 1)
+                self.assertEqual(app.close()[0], 0)
 
 
 if __name__ == "__main__":
