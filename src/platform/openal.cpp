@@ -33,6 +33,9 @@ constexpr milliseconds stallAfter{400};
 /// A device that has taken no sound since it was opened may wait longer for its first: a sound server that has just
 /// started takes a second and a half to take any.
 constexpr milliseconds firstSoundAfter{4000};
+/// A new device that takes its first sound later than this after it was opened is behind the clock with what it carried
+/// over from the last: that is put where it would be by then.
+constexpr milliseconds behindAfter{200};
 
 struct Buffer {
     Buffer() { alGenBuffers(1, &name); }
@@ -232,6 +235,7 @@ public:
             disconnect();
             hearAfresh(unheard);
         }
+        if (running_ && hasTaken()) catchUp();
         if (!device_) {
             std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
             if (wantsSound() ? look_.due() : lookNowAndThen_.due()) connect();
@@ -275,14 +279,27 @@ private:
         running_ = true;
         mixed_ = mixedTime(device_.get());
         mixedMovedAt_ = RealClock::now();
+        openedAt_ = mixedMovedAt_;
         moves_ = 0;
         patience_ = firstSoundAfter;
         for (auto& [channel, wanted] : wanted_) {
             if (!wanted.givenAt) wanted.delay(mixedMovedAt_ - asked);
         }
         std::erase_if(wanted_, [now = RealClock::now()](const auto& wanted) { return wanted.second.isOver(now); });
-        for (const auto& [channel, wanted] : wanted_) start(channel);
+        carried_.clear();
+        for (const auto& [channel, wanted] : wanted_) {
+            if (wanted.givenAt) carried_.push_back(channel);
+            start(channel);
+        }
         runWhileHeard();
+    }
+
+    /// What was heard on the last device goes on where it would be by the time that this one takes sound.
+    void catchUp() {
+        const bool behind = mixedMovedAt_ - openedAt_ > behindAfter;
+        for (const int channel : std::exchange(carried_, {})) {
+            if (behind && voices_.contains(channel) && !wanted_.at(channel).pausedAt) start(channel);
+        }
     }
 
     void disconnect() {
@@ -364,6 +381,9 @@ private:
     /// How often the clock has moved since the device started, and how long it may take to take sound at first.
     int moves_ = 0;
     milliseconds patience_ = stallAfter;
+    RealClock::time_point openedAt_;
+    /// The channels that the device was given as it opened and that were heard before, until it takes sound.
+    std::vector<int> carried_;
 };
 
 OpenAlSpeaker::OpenAlSpeaker()
