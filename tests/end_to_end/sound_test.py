@@ -151,13 +151,18 @@ class Sound(unittest.TestCase):
                 self.assertEqual(pulse.count("source-outputs"), others)
                 self.assertEqual(app.close()[0], 0)
 
+    def hang_during_the_song(self, server):
+        """The numbers, with the turtle's song heard, and then the server hung."""
+        app = self.open_the_numbers()
+        heard = server.listen()
+        app.tap(*TURTLE)
+        wait_for("the song", heard)
+        server.hang(True)
+        return app
+
     def test_the_picture_goes_on_while_the_sound_server_hangs_and_the_song_is_heard_after(self):
         def check(server):
-            app = self.open_the_numbers()
-            heard = server.listen()
-            app.tap(*TURTLE)
-            wait_for("the song", heard)
-            server.hang(True)
+            app = self.hang_during_the_song(server)
             still = longest_still(app, HANG)
             server.hang(False)
             self.assertLess(still, 0.2)
@@ -172,11 +177,7 @@ class Sound(unittest.TestCase):
 
     def test_the_app_quits_at_once_while_the_sound_server_hangs(self):
         def check(server):
-            app = self.open_the_numbers()
-            heard = server.listen()
-            app.tap(*TURTLE)
-            wait_for("the song", heard)
-            server.hang(True)
+            app = self.hang_during_the_song(server)
             # By then the speaker has found its device stalled, and waits on the server for another.
             time.sleep(2)
             begun = time.monotonic()
