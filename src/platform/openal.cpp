@@ -232,7 +232,7 @@ public:
         if (running_ && hasStalled()) {
             const std::vector<int> unheard = unheardChannels();
             // Which may take a second, on a server that has gone.
-            disconnect();
+            disconnect(hasTaken() ? Closing::always : Closing::unlessThroughAlsa);
             hearAfresh(unheard);
         }
         if (running_ && hasTaken()) catchUp();
@@ -302,12 +302,23 @@ private:
         }
     }
 
-    void disconnect() {
+    /// A device through ALSA that stalls before it takes any sound, as it starts again after it was idle, may be a
+    /// client of a JACK server that restarted meanwhile, through ALSA's plugin for it, and JACK's client library
+    /// crashes as it closes such a client. That device is stopped and let go unclosed: what it holds stays until the
+    /// app ends, where a crash would end the app. One that stalls as it plays is closed while its server is gone or
+    /// hangs, and that is safe.
+    enum class Closing { always, unlessThroughAlsa };
+
+    void disconnect(Closing closing = Closing::always) {
         // Sources belong to the context.
         voices_.clear();
         const std::lock_guard lock{deviceChanges()};
         if (context_) alcMakeContextCurrent(nullptr);
         context_.reset();
+        if (closing == Closing::unlessThroughAlsa && isThroughAlsa(device_.get())) {
+            alcDevicePauseSOFT(device_.get());
+            std::ignore = device_.release();
+        }
         device_.reset();
         running_ = false;
     }

@@ -30,4 +30,7 @@ std::mutex& deviceChanges();
 /// A device that cannot say is taken to be there, so that it is never reopened in vain.
 bool isConnected(ALCdevice* device);
 
+/// Whether the device plays through ALSA rather than through a sound server's own protocol.
+bool isThroughAlsa(ALCdevice* device);
+
 }  // namespace plinkadoo

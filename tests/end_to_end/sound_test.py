@@ -18,7 +18,7 @@ TURTLE = 57, 367
 THREE = 261, 145
 # The song plays for longer than any of these tests.
 HANG = 8
-RESTARTS = 4
+RESTARTS = 20
 SUSPENSION = 4
 # In seconds: longer than the app waits for a microphone that delivers nothing before it opens another.
 RECORDING = 5
