@@ -177,14 +177,9 @@ public:
     Output() = default;
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
-    ~Output() {
-        // A device cannot always tell that its server went away, and one of JACK's whose server restarted meanwhile
-        // brings the app down as it is closed. The app is ending, and its end lets the device go.
-        voices_.clear();
-        if (context_) alcMakeContextCurrent(nullptr);
-        context_.reset();
-        std::ignore = device_.release();
-    }
+    /// A device cannot always tell that its server went away, and one of JACK's whose server restarted meanwhile
+    /// brings the app down as it is closed. The app is ending, and its end lets the device go.
+    ~Output() { disconnect(Closing::never); }
 
     void play(int channel, Wanted wanted) {
         stop(channel);
@@ -277,10 +272,8 @@ private:
         context_ = std::move(context);
         // A new device runs.
         running_ = true;
-        mixed_ = mixedTime(device_.get());
-        mixedMovedAt_ = RealClock::now();
+        watchClock();
         openedAt_ = mixedMovedAt_;
-        moves_ = 0;
         patience_ = firstSoundAfter;
         for (auto& [channel, wanted] : wanted_) {
             if (!wanted.givenAt) wanted.delay(mixedMovedAt_ - asked);
@@ -307,7 +300,7 @@ private:
     /// crashes as it closes such a client. That device is stopped and let go unclosed: what it holds stays until the
     /// app ends, where a crash would end the app. One that stalls as it plays is closed while its server is gone or
     /// hangs, and that is safe.
-    enum class Closing { always, unlessThroughAlsa };
+    enum class Closing { always, unlessThroughAlsa, never };
 
     void disconnect(Closing closing = Closing::always) {
         // Sources belong to the context.
@@ -317,8 +310,9 @@ private:
         context_.reset();
         if (closing == Closing::unlessThroughAlsa && isThroughAlsa(device_.get())) {
             alcDevicePauseSOFT(device_.get());
-            std::ignore = device_.release();
+            closing = Closing::never;
         }
+        if (closing == Closing::never) std::ignore = device_.release();
         device_.reset();
         running_ = false;
     }
@@ -357,6 +351,11 @@ private:
         if (!running) alcDevicePauseSOFT(device_.get());
         // A device that has taken sound is quick to take it again.
         if (hasTaken()) patience_ = stallAfter;
+        watchClock();
+    }
+
+    /// From now on, as the device starts or stops.
+    void watchClock() {
         mixed_ = mixedTime(device_.get());
         mixedMovedAt_ = RealClock::now();
         moves_ = 0;
